@@ -1,0 +1,89 @@
+#include "core/SimulationLoop.h"
+
+#include "core/FloatingPoint.h"
+#include "core/Physics.h"
+#include "core/RunControl.h"
+
+namespace kelvara {
+
+SimulationLoop::SimulationLoop(SimulationState& state, LoopHooks& hooks, RunControl& control,
+                               const StepKernels& kernels)
+    : s_(state), hooks_(hooks), control_(control), kernels_(kernels) {}
+
+bool SimulationLoop::LimitReached() const {
+  return stepsTaken_ >= maxSteps_ || s_.time >= maxTime_;
+}
+
+void SimulationLoop::Run() {
+  ClearFpFlags();
+  for (;;) {
+    // The pause point at the top of the loop, then the termination test.
+    if (!control_.PausePoint() || LimitReached()) return;
+    try {
+      Step();
+      if (FpFaultRaised()) throw ArithmeticFaultError{};
+    } catch (const ArithmeticFaultError&) {
+      ArithmeticFaultPath();
+    }
+  }
+}
+
+SimulationLoop::StepOutcome SimulationLoop::Step() {
+  ++stepsTaken_;
+  ++paintCounter_;
+  const double dt = s_.timeStep.load(std::memory_order_relaxed);
+  s_.time = s_.time + dt;
+  if (kernels_.movePositions(s_, dt)) s_.speedLimitHit = true;
+
+  if (paintCounter_ >= kPaintInterval) {
+    paintCounter_ = 0;
+    // A fault met while moving the bodies ends the step before anything is painted.
+    if (FpFaultRaised()) throw ArithmeticFaultError{};
+    hooks_.PaintStep();
+    if (pumpAfterPaint_) hooks_.PumpMessages();
+    if (s_.variableTimeStep.load(std::memory_order_relaxed)) FinnDeltaT(s_);
+    StoreCentreOfMass(s_);
+  }
+
+  const int hit = kernels_.measureDistances(s_);
+  if (hit != 0) {
+    s_.collided = true;
+    s_.collisionName1 = CollisionName(s_, hit / 16);
+    s_.collisionName2 = CollisionName(s_, hit % 16);
+  }
+  if (s_.collided || s_.speedLimitHit) {
+    if (FpFaultRaised()) throw ArithmeticFaultError{};
+    StopPath();
+    return StepOutcome::Stopped;
+  }
+
+  kernels_.accelerateAndKick(s_, dt, s_.gravConst.load(std::memory_order_relaxed));
+  return StepOutcome::Continue;
+}
+
+void SimulationLoop::StopPath() {
+  hooks_.PaintStep();
+  hooks_.PumpMessages();
+  hooks_.StopPathUi();
+  if (s_.collided) {
+    lastStop_ = StopKind::Collision;
+    hooks_.ReportCollision();
+  } else {
+    lastStop_ = StopKind::SpeedLimit;
+    hooks_.ReportSpeedLimit();
+  }
+}
+
+void SimulationLoop::ArithmeticFaultPath() {
+  ClearFpFlags();
+  s_.arithmeticFault = true;
+  lastStop_ = StopKind::Arithmetic;
+  try {
+    hooks_.ReportArithmeticFault();
+  } catch (const ArithmeticFaultError&) {
+    // The report itself met a fault; the run is already stopped.
+  }
+  ClearFpFlags();
+}
+
+}  // namespace kelvara

@@ -1,0 +1,79 @@
+#include "core/StepKernel.h"
+
+#include <cmath>
+
+namespace kelvara {
+namespace {
+
+bool MovePositionsScalar(SimulationState& s, double dt) {
+  const int n = s.bodyCount;
+  bool tooFast = false;
+  for (int i = 1; i <= n; ++i) {
+    s.posX[i] = (s.velX[i] * dt + s.posX[i]) + ((s.accPrevX[i] + s.accX[i]) * 0.25 * dt) * dt;
+    s.posY[i] = (s.velY[i] * dt + s.posY[i]) + ((s.accPrevY[i] + s.accY[i]) * 0.25 * dt) * dt;
+    s.posZ[i] = (s.velZ[i] * dt + s.posZ[i]) + ((s.accPrevZ[i] + s.accZ[i]) * 0.25 * dt) * dt;
+    const double v2 = s.velX[i] * s.velX[i] + s.velY[i] * s.velY[i] + s.velZ[i] * s.velZ[i];
+    if (!(v2 <= kSpeedLimitSquared)) tooFast = true;
+  }
+  return tooFast;
+}
+
+int MeasureDistancesScalar(SimulationState& s) {
+  const int n = s.bodyCount;
+  int hit = 0;
+  for (int i = 1; i <= n - 1; ++i) {
+    for (int j = i + 1; j <= n; ++j) {
+      const double dx = s.posX[i] - s.posX[j];
+      const double dy = s.posY[i] - s.posY[j];
+      const double dz = s.posZ[i] - s.posZ[j];
+      const double d2 = dx * dx + dy * dy + dz * dz;
+      const double d = std::sqrt(d2);
+      s.distSquared[i][j] = d2;
+      s.distSquared[j][i] = d2;
+      s.distance[i][j] = d;
+      s.distance[j][i] = d;
+      if (s.radius[i] + s.radius[j] > d) hit = i * 16 + j;
+    }
+  }
+  return hit;
+}
+
+void AccelerateAndKickScalar(SimulationState& s, double dt, double g) {
+  const int n = s.bodyCount;
+  for (int j = 1; j <= n; ++j) {
+    double ax = 0.0, ay = 0.0, az = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      if (k == j) continue;
+      const double q = s.distSquared[j][k] * s.distance[j][k];
+      ax = ax - (g * s.mass[k] * (s.posX[j] - s.posX[k])) / q;
+      ay = ay - (g * s.mass[k] * (s.posY[j] - s.posY[k])) / q;
+      az = az - (g * s.mass[k] * (s.posZ[j] - s.posZ[k])) / q;
+    }
+    s.accX[j] = ax;
+    s.accY[j] = ay;
+    s.accZ[j] = az;
+  }
+  for (int j = 1; j <= n; ++j) {
+    s.velX[j] = ((s.accPrevX[j] + s.accX[j]) * 0.5 * dt) + s.velX[j];
+    s.velY[j] = ((s.accPrevY[j] + s.accY[j]) * 0.5 * dt) + s.velY[j];
+    s.velZ[j] = ((s.accPrevZ[j] + s.accZ[j]) * 0.5 * dt) + s.velZ[j];
+    s.accPrevX[j] = s.accX[j];
+    s.accPrevY[j] = s.accY[j];
+    s.accPrevZ[j] = s.accZ[j];
+  }
+}
+
+constexpr StepKernels kScalar = {"scalar", MovePositionsScalar, MeasureDistancesScalar,
+                                 AccelerateAndKickScalar};
+
+}  // namespace
+
+const StepKernels& ScalarKernels() { return kScalar; }
+
+const StepKernels& SelectedKernels() { return kScalar; }
+
+int AvailableKernelCount() { return 1; }
+
+const StepKernels& AvailableKernels(int) { return kScalar; }
+
+}  // namespace kelvara

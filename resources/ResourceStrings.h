@@ -1,0 +1,67 @@
+#pragma once
+// The program's string table: every message text the program shows, in one place.
+// Texts of several lines separate them with a single carriage return ('\r').
+// The GUI passes these texts through its translator; the core and the command-line
+// runner use them as they stand.
+
+#include <string>
+#include <string_view>
+
+namespace kelvara {
+
+enum class MessageId {
+  // Stop reports of the stepping loop.
+  CollisionAnd,            ///< " and " between the two names of a collision
+  CollisionHave,           ///< " have collided!" + CR + "Simulation terminated."
+  SpeedLimit,
+  ArithmeticFault,
+  BodyPrefix,              ///< "Body " before a body number (collision names, short names)
+  // Checks of the parameter grid.
+  InvalidNumberFormat,
+  InvalidNumber,
+  MassNotPositive,
+  MassTooLarge,
+  RadiusNotPositive,
+  RadiusTooLarge,
+  PositionTooLarge,
+  SpeedTooLarge,
+  // Checks of the page's other fields.
+  InvalidScaleNumber,
+  ScaleNotPositive,
+  ScaleIncreased,
+  InvalidViewDistance,
+  InvalidViewAngle,
+  ViewDistanceRange,
+  ViewAngleRange,
+  InvalidVx,
+  InvalidVy,
+  InvalidVz,
+  VxTooLarge,
+  VyTooLarge,
+  VzTooLarge,
+  BodyNoPrefix,            ///< "Body no " before a body number in the overlap message
+  TooCloseAnd,             ///< " and " in the overlap message
+  TooClose,                ///< " are too close." + CR + "Increase distance or decrease radii."
+  // Time-step dialog.
+  InvalidDt,
+  DtNotPositive,
+  // Simulation files.
+  UnableToReadFile,
+  InvalidFileFormat,
+  InvalidFilename,
+  NoWriteAccess,
+  InvalidDisk,
+  DiskWriteProtected,
+  DiskNotReady,
+  InsufficientDiskSpace,
+  UnknownWriteError,
+  Count_
+};
+
+/// The text of a message as the string table holds it (lines separated by '\r').
+std::string_view ResourceString(MessageId id);
+
+/// The text with its '\r' line separators replaced by '\n', for terminals and logs.
+std::string WithNewlines(std::string_view text);
+
+}  // namespace kelvara

@@ -1,0 +1,1 @@
+#include "setup/Extended80.h"
