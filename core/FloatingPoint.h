@@ -25,7 +25,9 @@ inline bool FpFaultRaised() {
 }
 
 /// Clears every floating-point flag of the calling thread.
-inline void ClearFpFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+inline void ClearFpFlags() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 /// True when any of the three fault flags is set, x87 included (for code that may use long
 /// double); for the synchronous calls.

@@ -8,7 +8,8 @@ namespace kelvara {
 Vec3 ComputeCentreOfMass(int n, const BodyArray& m, const BodyArray& a, const BodyArray& b,
                          const BodyArray& c) {
   double total = 0.0;
-  for (int i = 1; i <= n; ++i) total = total + m[i];
+  for (int i = 1; i <= n; ++i)
+    total = total + m[i];
   double sa = 0.0, sb = 0.0, sc = 0.0;
   for (int i = 1; i <= n; ++i) {
     sa = sa + a[i] * m[i];
@@ -58,7 +59,8 @@ void RecentreVelocities(SimulationState& s) {
 }
 
 std::string CollisionName(const SimulationState& s, int i) {
-  if (!s.gridName[i].empty()) return s.gridName[i];
+  if (!s.gridName[i].empty())
+    return s.gridName[i];
   return "Body " + std::to_string(i);
 }
 
@@ -95,7 +97,8 @@ void FinnStartAksel(SimulationState& s) {
   for (int j = 1; j <= n; ++j) {
     double ax = 0.0, ay = 0.0, az = 0.0;
     for (int k = 1; k <= n; ++k) {
-      if (k == j) continue;
+      if (k == j)
+        continue;
       const double q = s.distSquared[j][k] * s.distance[j][k];
       ax = ax - (g * s.mass[k] * (s.posX[j] - s.posX[k])) / q;
       ay = ay - (g * s.mass[k] * (s.posY[j] - s.posY[k])) / q;
@@ -115,7 +118,8 @@ void FinnStartAksel(SimulationState& s) {
 void FinnDeltaTKonstant(SimulationState& s) {
   const int n = s.bodyCount;
   double total = 0.0;
-  for (int i = 1; i <= n; ++i) total = total + s.mass[i];
+  for (int i = 1; i <= n; ++i)
+    total = total + s.mass[i];
   const double mean = total / n;
   const double g = s.gravConst;
   s.dtConstant = static_cast<double>(n * n) / std::sqrt(g * mean);
@@ -126,7 +130,8 @@ double ComputeDeltaT(const SimulationState& s) {
   double rmin = std::numeric_limits<double>::infinity();
   for (int i = 1; i <= n - 1; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      if (s.distance[i][j] < rmin) rmin = s.distance[i][j];
+      if (s.distance[i][j] < rmin)
+        rmin = s.distance[i][j];
     }
   }
   const double factor = s.dtFactor;
@@ -134,7 +139,9 @@ double ComputeDeltaT(const SimulationState& s) {
   return (factor * constant * rmin) * std::sqrt(rmin);
 }
 
-void FinnDeltaT(SimulationState& s) { s.timeStep = ComputeDeltaT(s); }
+void FinnDeltaT(SimulationState& s) {
+  s.timeStep = ComputeDeltaT(s);
+}
 
 double KineticEnergy(const SimulationState& s, int i) {
   return 0.5 * s.mass[i] * (s.velX[i] * s.velX[i] + s.velY[i] * s.velY[i] + s.velZ[i] * s.velZ[i]);
@@ -142,7 +149,8 @@ double KineticEnergy(const SimulationState& s, int i) {
 
 double KineticEnergy(const SimulationState& s) {
   double total = 0.0;
-  for (int i = 1; i <= s.bodyCount; ++i) total = total + KineticEnergy(s, i);
+  for (int i = 1; i <= s.bodyCount; ++i)
+    total = total + KineticEnergy(s, i);
   return total;
 }
 
@@ -158,7 +166,9 @@ double PotentialEnergy(const SimulationState& s) {
   return ep;
 }
 
-double TotalEnergy(const SimulationState& s) { return PotentialEnergy(s) + KineticEnergy(s); }
+double TotalEnergy(const SimulationState& s) {
+  return PotentialEnergy(s) + KineticEnergy(s);
+}
 
 double Speed(const SimulationState& s, int i) {
   return std::sqrt(s.velX[i] * s.velX[i] + s.velY[i] * s.velY[i] + s.velZ[i] * s.velZ[i]);

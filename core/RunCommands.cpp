@@ -5,12 +5,14 @@
 namespace kelvara {
 
 bool BeginRun(SimulationState& s) {
-  if (!s.readyToRun) return false;
+  if (!s.readyToRun)
+    return false;
   s.running = true;
   s.paused = false;
   if (!s.runStarted) {
     FinnDeltaTKonstant(s);
-    if (s.dtAutomatic) FinnDeltaT(s);
+    if (s.dtAutomatic)
+      FinnDeltaT(s);
   }
   s.runStarted = true;
   return true;

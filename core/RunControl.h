@@ -24,7 +24,8 @@ class RunControl {
   /// The loop's pause point: waits while a pause is requested; returns false when termination
   /// has been requested (the loop then returns). The fast path is one atomic load.
   bool PausePoint() {
-    if (!attention_.load(std::memory_order_acquire)) return true;
+    if (!attention_.load(std::memory_order_acquire))
+      return true;
     return PausePointSlow();
   }
 

@@ -18,10 +18,12 @@ void SimulationLoop::Run() {
   ClearFpFlags();
   for (;;) {
     // The pause point at the top of the loop, then the termination test.
-    if (!control_.PausePoint() || LimitReached()) return;
+    if (!control_.PausePoint() || LimitReached())
+      return;
     try {
       Step();
-      if (FpFaultRaised()) throw ArithmeticFaultError{};
+      if (FpFaultRaised())
+        throw ArithmeticFaultError{};
     } catch (const ArithmeticFaultError&) {
       ArithmeticFaultPath();
     }
@@ -33,15 +35,19 @@ SimulationLoop::StepOutcome SimulationLoop::Step() {
   ++paintCounter_;
   const double dt = s_.timeStep.load(std::memory_order_relaxed);
   s_.time = s_.time + dt;
-  if (kernels_.movePositions(s_, dt)) s_.speedLimitHit = true;
+  if (kernels_.movePositions(s_, dt))
+    s_.speedLimitHit = true;
 
   if (paintCounter_ >= kPaintInterval) {
     paintCounter_ = 0;
     // A fault met while moving the bodies ends the step before anything is painted.
-    if (FpFaultRaised()) throw ArithmeticFaultError{};
+    if (FpFaultRaised())
+      throw ArithmeticFaultError{};
     hooks_.PaintStep();
-    if (pumpAfterPaint_) hooks_.PumpMessages();
-    if (s_.variableTimeStep.load(std::memory_order_relaxed)) FinnDeltaT(s_);
+    if (pumpAfterPaint_)
+      hooks_.PumpMessages();
+    if (s_.variableTimeStep.load(std::memory_order_relaxed))
+      FinnDeltaT(s_);
     StoreCentreOfMass(s_);
   }
 
@@ -52,7 +58,8 @@ SimulationLoop::StepOutcome SimulationLoop::Step() {
     s_.collisionName2 = CollisionName(s_, hit % 16);
   }
   if (s_.collided || s_.speedLimitHit) {
-    if (FpFaultRaised()) throw ArithmeticFaultError{};
+    if (FpFaultRaised())
+      throw ArithmeticFaultError{};
     StopPath();
     return StepOutcome::Stopped;
   }

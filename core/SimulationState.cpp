@@ -21,9 +21,12 @@ void ResetToCreationDefaults(SimulationState& s) {
                        &s.accPrevX, &s.accPrevY, &s.accPrevZ, &s.accX, &s.accY, &s.accZ}) {
     a->fill(0.0);
   }
-  for (auto& row : s.distSquared) row.fill(0.0);
-  for (auto& row : s.distance) row.fill(0.0);
-  for (auto& name : s.gridName) name.clear();
+  for (auto& row : s.distSquared)
+    row.fill(0.0);
+  for (auto& row : s.distance)
+    row.fill(0.0);
+  for (auto& name : s.gridName)
+    name.clear();
 }
 
 }  // namespace kelvara

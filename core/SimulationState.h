@@ -34,12 +34,12 @@ struct SimulationState {
   SimulationState(const SimulationState&) = delete;
   SimulationState& operator=(const SimulationState&) = delete;
 
-  bool running = false;      ///< the worker is resumed and stepping
-  int32_t bodyCount = 2;     ///< n, 2..10
-  std::atomic<double> dtFactor{kDefaultDtFactor};  ///< factor of the variable time step rule
-  std::atomic<double> dtConstant{0.0};  ///< n² / √(G · mean mass) [s/m^1.5]
-  std::atomic<double> timeStep{0.0};    ///< dt [s]
-  double time = 0.0;                    ///< simulated time since set-up [s]
+  bool running = false;                             ///< the worker is resumed and stepping
+  int32_t bodyCount = 2;                            ///< n, 2..10
+  std::atomic<double> dtFactor{kDefaultDtFactor};   ///< factor of the variable time step rule
+  std::atomic<double> dtConstant{0.0};              ///< n² / √(G · mean mass) [s/m^1.5]
+  std::atomic<double> timeStep{0.0};                ///< dt [s]
+  double time = 0.0;                                ///< simulated time since set-up [s]
   double cmVelX = 0.0, cmVelY = 0.0, cmVelZ = 0.0;  ///< centre-of-mass velocity at set-up [m/s]
   bool paused = false;
   bool collided = false;
@@ -52,12 +52,12 @@ struct SimulationState {
   std::atomic<bool> variableTimeStep{false};
   bool arithmeticFault = false;
 
-  BodyArray mass{};    ///< [kg]
-  BodyArray radius{};  ///< [m]
-  BodyArray posX{}, posY{}, posZ{};  ///< [m]; slot n+1 = centre of mass
-  BodyArray velX{}, velY{}, velZ{};  ///< [m/s]
+  BodyArray mass{};                              ///< [kg]
+  BodyArray radius{};                            ///< [m]
+  BodyArray posX{}, posY{}, posZ{};              ///< [m]; slot n+1 = centre of mass
+  BodyArray velX{}, velY{}, velZ{};              ///< [m/s]
   BodyArray accPrevX{}, accPrevY{}, accPrevZ{};  ///< acceleration at the start of the step [m/s²]
-  BodyArray accX{}, accY{}, accZ{};  ///< acceleration at the positions reached [m/s²]
+  BodyArray accX{}, accY{}, accZ{};              ///< acceleration at the positions reached [m/s²]
 
   PairTable distSquared{};  ///< [m²]
   PairTable distance{};     ///< [m]

@@ -65,7 +65,8 @@ std::string_view ResourceString(MessageId id) {
 std::string WithNewlines(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
-    if (c == '\r') c = '\n';
+    if (c == '\r')
+      c = '\n';
   }
   return out;
 }

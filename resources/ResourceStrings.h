@@ -11,11 +11,11 @@ namespace kelvara {
 
 enum class MessageId {
   // Stop reports of the stepping loop.
-  CollisionAnd,            ///< " and " between the two names of a collision
-  CollisionHave,           ///< " have collided!" + CR + "Simulation terminated."
+  CollisionAnd,   ///< " and " between the two names of a collision
+  CollisionHave,  ///< " have collided!" + CR + "Simulation terminated."
   SpeedLimit,
   ArithmeticFault,
-  BodyPrefix,              ///< "Body " before a body number (collision names, short names)
+  BodyPrefix,  ///< "Body " before a body number (collision names, short names)
   // Checks of the parameter grid.
   InvalidNumberFormat,
   InvalidNumber,
@@ -39,9 +39,9 @@ enum class MessageId {
   VxTooLarge,
   VyTooLarge,
   VzTooLarge,
-  BodyNoPrefix,            ///< "Body no " before a body number in the overlap message
-  TooCloseAnd,             ///< " and " in the overlap message
-  TooClose,                ///< " are too close." + CR + "Increase distance or decrease radii."
+  BodyNoPrefix,  ///< "Body no " before a body number in the overlap message
+  TooCloseAnd,   ///< " and " in the overlap message
+  TooClose,      ///< " are too close." + CR + "Increase distance or decrease radii."
   // Time-step dialog.
   InvalidDt,
   DtNotPositive,
