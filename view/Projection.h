@@ -15,9 +15,11 @@
 namespace kelvara {
 
 /// Rounds a positive number to one significant digit (halves to even): 96 → 100, 0.034 → 0.03.
+/// A negative number is rounded as its magnitude; NaN and infinities come back unchanged.
 double RoundToOneDigit(double x);
 
-/// Rounds to the nearest integer, halves to even.
+/// Rounds to the nearest integer, halves to even; values beyond the int32 range saturate and
+/// NaN gives 0.
 int32_t RoundHalfEven(double x);
 
 /// Automatic scale: 4 × the largest pair distance, rounded to one digit [m].
@@ -62,8 +64,11 @@ enum class ProjectionLimit {
 /// 2D mapping of a relative position in the plane of v.projectionPlane (1..3).
 PixelPoint ProjectPoint2D(const RelativePoint& p, const ViewSettings& v, ProjectionLimit limit);
 
-/// Perspective mapping. When radius > 0 (a body), also returns its screen radius in *screenRadius
-/// (step 6 of the mapping, with the minimum of 10 or 2 pixels).
+/// Perspective mapping. For a body, pass its radius [m] and screenRadius: when the point lies in
+/// front of the observer, *screenRadius receives its screen radius [px] (minimum 10 or 2 pixels;
+/// with ProjectionLimit::Redraw capped at W div 2 instead, with the minimum of 10 only). With
+/// ProjectionLimit::Redraw a point outside 0..W × 0..H also counts as not visible. The pixel of a
+/// point that is not visible is left at 0, 0.
 PixelPoint ProjectPoint3D(const RelativePoint& p, const ViewSettings& v, ProjectionLimit limit,
                           double radius = 0.0, int32_t* screenRadius = nullptr);
 
