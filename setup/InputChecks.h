@@ -21,8 +21,8 @@ enum class MessageKind { Error, Warning, Information };
 /// The control a message puts the focus on.
 enum class FocusField {
   None,
-  GridCell,      ///< the body grid's cell (column, row)
-  ScaleEdit,     ///< window width (km)
+  GridCell,   ///< the body grid's cell (column, row)
+  ScaleEdit,  ///< window width (km)
   ViewDistanceEdit,
   ViewAngleEdit,
   CmVelXEdit,
@@ -46,8 +46,8 @@ struct CheckReport {
 
 /// Fields of the window that the input stage writes besides the state and the view.
 struct InputStageFields {
-  std::array<bool, kMaxBodies + 1> relativeToPrevious{};       ///< [1..10]
-  std::array<std::string, kMaxBodies + 1> shortBodyName{};     ///< [1..10]
+  std::array<bool, kMaxBodies + 1> relativeToPrevious{};    ///< [1..10]
+  std::array<std::string, kMaxBodies + 1> shortBodyName{};  ///< [1..10]
 };
 
 /// The check of one cell when the user leaves it: only columns 2 and above, only non-empty text.
@@ -61,7 +61,8 @@ std::optional<Message> CheckCellWhileEditing(int column, int row, const std::str
 std::vector<Message> RecheckGridCells(const ParameterPage& page,
                                       const Separators& sep = ProcessSeparators());
 
-/// The range check of one parsed grid value; on failure appends its message and returns false.
+/// The range check of one parsed grid value; on failure appends its message, clears report.ok
+/// and returns false.
 bool LovligeData(int column, int row, long double value, CheckReport& report);
 
 /// Copies the grid (known to be valid) into the state arrays, in grid units, resolving rows given
