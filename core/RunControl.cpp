@@ -29,6 +29,7 @@ void RunControl::RequestPause() {
 void RunControl::Resume() {
   std::lock_guard lock(mutex_);
   pauseRequested_ = false;
+  parked_ = false;  // from now on the loop counts as running, even before it wakes
   UpdateAttention();
   wake_.notify_all();
 }
