@@ -56,8 +56,6 @@ TEST_F(WorkerTest, APauseRequestedInsideAStepTakesEffectAfterTheWholeStep) {
   // Resumed, it begins a new step and stops again at the next request.
   hooks.onPaint = [this] { control.RequestPause(); };
   control.Resume();
-  while (loop.StepsTaken() == 2000u)
-    std::this_thread::yield();
   control.WaitUntilParked();
   EXPECT_EQ(loop.StepsTaken(), 4000u);
 }
