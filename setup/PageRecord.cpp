@@ -9,7 +9,6 @@ namespace {
 
 constexpr int32_t kMinBodies = 2;
 constexpr int32_t kLastAnchorItem = 3;
-constexpr int32_t kLastProjectionItem = 3;
 constexpr int32_t kPerspectivePlane = 4;
 constexpr double kSmallestStoredTimeStep = 1e-10;  ///< [s]
 
@@ -86,7 +85,7 @@ void FillFields(const SimFileRecord& record, ParameterPage& page, const Separato
   for (size_t i = 0; i < page.cmVelText.size(); ++i) {
     page.cmVelText[i] = NormaliseFileText(record.cmVelText[i], 30, sep);
   }
-  page.projectionItem = std::clamp(record.projectionPlane - 1, 0, kLastProjectionItem);
+  page.projectionItem = std::clamp(record.projectionPlane, 1, kPerspectivePlane) - 1;
   page.scaledSize = !record.enlargeSmallBodies;
   page.coordinateSystem = record.showCoordinateSystem;
   page.stellarBackground = record.showStellarBackground;

@@ -160,6 +160,8 @@ TEST(PageRecordFill, OutOfRangeChoicesAreClamped) {
       {"plane 0, negative body and anchor", 0, -4, -1, 0, 0, 1, 0, 0, false},
       {"plane 9, body beyond the count", 9, 7, 12, 3, 1, 3, 3, 3, true},
       {"xy on body 1, corner", 1, 1, 3, 0, 1, 1, 1, 3, false},
+      {"extreme integers", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+       std::numeric_limits<int32_t>::min(), 0, 1, 3, 3, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
