@@ -33,7 +33,7 @@ using GridTexts = std::array<std::array<std::string, kGridColumns>, kGridRows>;
 
 struct ParameterPage {
   int32_t bodyCount = 2;  ///< "Number of Bodies:" spin box, 2..10
-  GridTexts grid{};
+  GridTexts grid;
 
   int32_t scaleItem = 0;    ///< "Scale": 0 Automatic, 1 Window Width (km)
   std::string scaleText;    ///< window width [km]
