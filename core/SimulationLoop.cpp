@@ -35,6 +35,16 @@ SimulationLoop::StepOutcome SimulationLoop::Step() {
   ++paintCounter_;
   const double dt = s_.timeStep.load(std::memory_order_relaxed);
   s_.time = s_.time + dt;
+
+  if (paintCounter_ < kPaintInterval) {
+    // No painting in this step: the kernels run it in one go and stop where the step stops.
+    const StepFindings found =
+        kernels_.wholeStep(s_, dt, s_.gravConst.load(std::memory_order_relaxed));
+    if (found.tooFast)
+      s_.speedLimitHit = true;
+    return FinishStep(found.hitPair);
+  }
+
   if (kernels_.movePositions(s_, dt))
     s_.speedLimitHit = true;
 
@@ -51,11 +61,17 @@ SimulationLoop::StepOutcome SimulationLoop::Step() {
     StoreCentreOfMass(s_);
   }
 
-  const int hit = kernels_.measureDistances(s_);
-  if (hit != 0) {
+  if (FinishStep(kernels_.measureDistances(s_)) == StepOutcome::Stopped)
+    return StepOutcome::Stopped;
+  kernels_.accelerateAndKick(s_, dt, s_.gravConst.load(std::memory_order_relaxed));
+  return StepOutcome::Continue;
+}
+
+SimulationLoop::StepOutcome SimulationLoop::FinishStep(int hitPair) {
+  if (hitPair != 0) {
     s_.collided = true;
-    s_.collisionName1 = CollisionName(s_, hit / 16);
-    s_.collisionName2 = CollisionName(s_, hit % 16);
+    s_.collisionName1 = CollisionName(s_, hitPair / 16);
+    s_.collisionName2 = CollisionName(s_, hitPair % 16);
   }
   if (s_.collided || s_.speedLimitHit) {
     if (FpFaultRaised())
@@ -63,8 +79,6 @@ SimulationLoop::StepOutcome SimulationLoop::Step() {
     StopPath();
     return StepOutcome::Stopped;
   }
-
-  kernels_.accelerateAndKick(s_, dt, s_.gravConst.load(std::memory_order_relaxed));
   return StepOutcome::Continue;
 }
 

@@ -68,6 +68,9 @@ class SimulationLoop {
  private:
   enum class StepOutcome { Continue, Stopped };
   StepOutcome Step();
+  /// The collision and speed findings of a step, after its distances: sets the flags and takes
+  /// the stop path when the step stops there.
+  StepOutcome FinishStep(int hitPair);
   void StopPath();
   void ArithmeticFaultPath();
   bool LimitReached() const;

@@ -13,7 +13,8 @@ bool MovePositionsScalar(SimulationState& s, double dt) {
     s.posY[i] = (s.velY[i] * dt + s.posY[i]) + ((s.accPrevY[i] + s.accY[i]) * 0.25 * dt) * dt;
     s.posZ[i] = (s.velZ[i] * dt + s.posZ[i]) + ((s.accPrevZ[i] + s.accZ[i]) * 0.25 * dt) * dt;
     const double v2 = s.velX[i] * s.velX[i] + s.velY[i] * s.velY[i] + s.velZ[i] * s.velZ[i];
-    if (!(v2 <= kSpeedLimitSquared)) tooFast = true;
+    if (!(v2 <= kSpeedLimitSquared))
+      tooFast = true;
   }
   return tooFast;
 }
@@ -32,7 +33,8 @@ int MeasureDistancesScalar(SimulationState& s) {
       s.distSquared[j][i] = d2;
       s.distance[i][j] = d;
       s.distance[j][i] = d;
-      if (s.radius[i] + s.radius[j] > d) hit = i * 16 + j;
+      if (s.radius[i] + s.radius[j] > d)
+        hit = i * 16 + j;
     }
   }
   return hit;
@@ -43,7 +45,8 @@ void AccelerateAndKickScalar(SimulationState& s, double dt, double g) {
   for (int j = 1; j <= n; ++j) {
     double ax = 0.0, ay = 0.0, az = 0.0;
     for (int k = 1; k <= n; ++k) {
-      if (k == j) continue;
+      if (k == j)
+        continue;
       const double q = s.distSquared[j][k] * s.distance[j][k];
       ax = ax - (g * s.mass[k] * (s.posX[j] - s.posX[k])) / q;
       ay = ay - (g * s.mass[k] * (s.posY[j] - s.posY[k])) / q;
@@ -63,17 +66,68 @@ void AccelerateAndKickScalar(SimulationState& s, double dt, double g) {
   }
 }
 
+StepFindings WholeStepScalar(SimulationState& s, double dt, double g) {
+  StepFindings found;
+  found.tooFast = MovePositionsScalar(s, dt);
+  found.hitPair = MeasureDistancesScalar(s);
+  if (!found.tooFast && found.hitPair == 0 && !s.collided && !s.speedLimitHit)
+    AccelerateAndKickScalar(s, dt, g);
+  return found;
+}
+
 constexpr StepKernels kScalar = {"scalar", MovePositionsScalar, MeasureDistancesScalar,
-                                 AccelerateAndKickScalar};
+                                 AccelerateAndKickScalar, WholeStepScalar};
 
 }  // namespace
 
-const StepKernels& ScalarKernels() { return kScalar; }
+const StepKernels& ScalarKernels() {
+  return kScalar;
+}
 
-const StepKernels& SelectedKernels() { return kScalar; }
+#if KELVARA_X86_STEP_KERNELS
+// The vector kernels, built for each instruction set (StepKernelLanes.cpp).
+const StepKernels& Avx2StepKernels();
+const StepKernels& Avx512StepKernels();
+#endif
 
-int AvailableKernelCount() { return 1; }
+namespace {
 
-const StepKernels& AvailableKernels(int) { return kScalar; }
+/// The kernel sets this processor runs, slowest first.
+struct KernelList {
+  const StepKernels* sets[3] = {};  // scalar, AVX2, AVX-512
+  int count = 0;
+
+  KernelList() {
+    sets[count++] = &kScalar;
+#if KELVARA_X86_STEP_KERNELS
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+      sets[count++] = &Avx2StepKernels();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl"))
+      sets[count++] = &Avx512StepKernels();
+#endif
+  }
+};
+
+const KernelList& Kernels() {
+  static const KernelList list;
+  return list;
+}
+
+}  // namespace
+
+const StepKernels& SelectedKernels() {
+  return *Kernels().sets[Kernels().count - 1];
+}
+
+int AvailableKernelCount() {
+  return Kernels().count;
+}
+
+const StepKernels& AvailableKernels(int index) {
+  if (index < 0 || index >= Kernels().count)
+    return kScalar;
+  return *Kernels().sets[index];
+}
 
 }  // namespace kelvara

@@ -1,11 +1,20 @@
 #pragma once
 // The arithmetic of one integration step, in three pieces so that the stepping loop can paint
-// between moving the bodies and measuring their distances. Every kernel gives the same bits as
-// the formulas written out in order; faster kernels only run independent lanes side by side.
+// between moving the bodies and measuring their distances, and as one whole for the steps that
+// do not paint. Every kernel gives the same bits as the formulas written out in order, and raises
+// the same floating-point faults: faster kernels only run independent lanes side by side (several
+// bodies' sums, or the x, y and z terms of one pair), each lane doing the same operations in the
+// same order. No kernel allocates.
 
 #include "core/SimulationState.h"
 
 namespace kelvara {
+
+/// What a whole step found before it would compute the new accelerations.
+struct StepFindings {
+  bool tooFast = false;  ///< some body's speed at the start of the step was not ≤ 3·10⁷ m/s
+  int hitPair = 0;       ///< the last overlapping pair (i < j) as i·16 + j, or 0
+};
 
 struct StepKernels {
   const char* name;
@@ -18,6 +27,10 @@ struct StepKernels {
   /// Accelerations at the new positions (each body's sum over k ascending) and the velocity
   /// half-kicks; afterwards the previous-acceleration arrays equal the current ones.
   void (*accelerateAndKick)(SimulationState& s, double dt, double g);
+  /// movePositions, then measureDistances, then accelerateAndKick unless the step stops there
+  /// (a finding, or `collided` or `speedLimitHit` already set): the same results as the three
+  /// calls in turn.
+  StepFindings (*wholeStep)(SimulationState& s, double dt, double g);
 };
 
 /// The plain scalar kernels: the formulas exactly as written.
@@ -26,8 +39,11 @@ const StepKernels& ScalarKernels();
 /// The fastest kernels this processor runs, chosen once at run time.
 const StepKernels& SelectedKernels();
 
-/// Every kernel set this processor can run (the scalar one first), for tests and benchmarks.
+/// How many kernel sets this processor can run (the scalar one included).
 int AvailableKernelCount();
+
+/// Kernel set `index` of those this processor runs, 0 ≤ index < AvailableKernelCount(): the
+/// scalar set first, the fastest last.
 const StepKernels& AvailableKernels(int index);
 
 }  // namespace kelvara
