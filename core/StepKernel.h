@@ -3,8 +3,8 @@
 // between moving the bodies and measuring their distances, and as one whole for the steps that
 // do not paint. Every kernel gives the same bits as the formulas written out in order, and raises
 // the same floating-point faults: faster kernels only run independent lanes side by side (several
-// bodies' sums, or the x, y and z terms of one pair), each lane doing the same operations in the
-// same order. No kernel allocates.
+// pairs' distances, several terms' divisions, several bodies' sums), each lane doing the same
+// operations in the same order. No kernel allocates.
 
 #include "core/SimulationState.h"
 
@@ -16,7 +16,9 @@ struct StepFindings {
   int hitPair = 0;       ///< the last overlapping pair (i < j) as i·16 + j, or 0
 };
 
+/// One set of step kernels, all built for the same instruction set.
 struct StepKernels {
+  /// Short name of the set: "scalar", "avx2" or "avx512".
   const char* name;
   /// x := (vx·dt + x) + ((apx + ax)·0.25·dt)·dt for bodies 1..n (and y, z); returns true when
   /// some body's speed at the start of the step is not ≤ 3·10⁷ m/s (NaN counts as too fast).

@@ -17,7 +17,8 @@
 // take the blocks row by row (k ascending) and keep each body's sum in its own lane, so every
 // body's sum is formed in the order of the formulas. Each block of terms is one division of four
 // lanes: at ten bodies the step is bound by the divider, which these blocks keep busy with no
-// idle lane (wider registers divide no faster per lane).
+// idle lane when n is even (wider registers would divide no faster per lane, and 512-bit ones
+// take longer for each division).
 
 #include <immintrin.h>
 
@@ -370,11 +371,10 @@ StepFindings WholeStepN(SimulationState& s, double dt, double g) {
 /// The kernels of each body count, 2..10, by index n − 2.
 template <int... Ns>
 struct ByCount {
-  static constexpr bool (*kMove[])(SimulationState&, double) = {MovePositionsN<Ns>...};
-  static constexpr int (*kMeasure[])(SimulationState&) = {MeasureDistancesN<Ns>...};
-  static constexpr void (*kAccelerate[])(SimulationState&, double,
-                                         double) = {AccelerateAndKickN<Ns>...};
-  static constexpr StepFindings (*kWhole[])(SimulationState&, double, double) = {WholeStepN<Ns>...};
+  static constexpr decltype(&MovePositionsN<2>) kMove[] = {MovePositionsN<Ns>...};
+  static constexpr decltype(&MeasureDistancesN<2>) kMeasure[] = {MeasureDistancesN<Ns>...};
+  static constexpr decltype(&AccelerateAndKickN<2>) kAccelerate[] = {AccelerateAndKickN<Ns>...};
+  static constexpr decltype(&WholeStepN<2>) kWhole[] = {WholeStepN<Ns>...};
 };
 using Kernels = ByCount<2, 3, 4, 5, 6, 7, 8, 9, 10>;
 
