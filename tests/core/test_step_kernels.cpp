@@ -8,7 +8,6 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -337,6 +336,9 @@ struct LoopRun {
 
   LoopRun(const StepKernels& kernels, const Scenario& sc, int n, uint64_t maxSteps) {
     Load(s, sc, n);
+    // The painting step also computes the next time step from the distance tables.
+    s.variableTimeStep = true;
+    FinnDeltaTKonstant(s);
     SimulationLoop loop(s, hooks, control, kernels);
     loop.SetLimits(maxSteps, std::numeric_limits<double>::infinity());
     control.Resume();
@@ -346,8 +348,9 @@ struct LoopRun {
   }
 };
 
-// The loop itself, past its first painting step (where it calls the kernels in pieces): the same
-// stop at the same step, and the same state.
+// The loop itself, past its first painting step (where it calls the kernels in pieces and takes
+// the next time step from the distance tables): the same stop at the same step, and the same
+// state.
 TEST_P(KernelsMatchScalar, InTheSteppingLoop) {
   const KernelCase& c = GetParam();
   for (int n : {2, 3, 7, 10}) {
