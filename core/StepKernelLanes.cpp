@@ -294,6 +294,27 @@ template <int N>
     StoreHalf<N>(&accPrev[1], h, a);
   };
 
+  // With an odd count the last half L holds one body, and a block against it would leave half
+  // its lanes idle. Instead one block holds both directions of the pairs (2a, 2L), (2a + 1, 2L):
+  // lanes [(k 2a, j 2L), (k 2L, j 2a), (k 2a + 1, j 2L), (k 2L, j 2a + 1)], whose q is block
+  // (a, L) as it stands (its second and fourth lanes repeat the pairs of the first and third).
+  constexpr int L = H - 1;
+  constexpr bool kLone = !Shape<N>::Full(L);
+  constexpr int kSecond = 0xA;  // blend mask of lanes 1 and 3
+  Block loneX[H], loneY[H], loneZ[H];
+  auto lonePairs = [&](int a) {
+    const Block gmk = _mm256_blend_pd(rowGm[a], rowGm[L], kSecond);
+    const Block q = pairs.q[a][L];
+    auto terms = [&](const Block& rows, const Block& lone) {
+      const Block xj = _mm256_blend_pd(lone, rows, kSecond);
+      const Block xk = _mm256_blend_pd(rows, lone, kSecond);
+      return _mm256_div_pd(_mm256_mul_pd(gmk, _mm256_sub_pd(xj, xk)), q);
+    };
+    loneX[a] = terms(rowX[a], colX[L]);
+    loneY[a] = terms(rowY[a], colY[L]);
+    loneZ[a] = terms(rowZ[a], colZ[L]);
+  };
+
   // Half by half, so that the first bodies are done (and the next step can start on them)
   // while the divider still works on the last ones.
 #pragma GCC unroll 8
@@ -317,19 +338,32 @@ template <int N>
         az = _mm_sub_pd(az, tz);
         continue;
       }
+      if (kLone && A == L) {
+        // The lone body pulls half B, last of all (k = 2L is the largest k).
+        lonePairs(B);
+        ax = _mm_sub_pd(ax, _mm_unpackhi_pd(Low(loneX[B]), High(loneX[B])));
+        ay = _mm_sub_pd(ay, _mm_unpackhi_pd(Low(loneY[B]), High(loneY[B])));
+        az = _mm_sub_pd(az, _mm_unpackhi_pd(Low(loneZ[B]), High(loneZ[B])));
+        continue;
+      }
+      if (kLone && B == L) {
+        // Half A pulls the lone body, k = 2A then 2A + 1, in both of its lanes.
+        ax = _mm_sub_pd(_mm_sub_pd(ax, _mm_movedup_pd(Low(loneX[A]))),
+                        _mm_movedup_pd(High(loneX[A])));
+        ay = _mm_sub_pd(_mm_sub_pd(ay, _mm_movedup_pd(Low(loneY[A]))),
+                        _mm_movedup_pd(High(loneY[A])));
+        az = _mm_sub_pd(_mm_sub_pd(az, _mm_movedup_pd(Low(loneZ[A]))),
+                        _mm_movedup_pd(High(loneZ[A])));
+        continue;
+      }
       // q[j][k] for k in half A (rows) and j in half B (columns); the tables are symmetric.
       const Block q = A < B ? pairs.q[A][B] : Transposed(pairs.q[B][A]);
       const Block tx = _mm256_div_pd(_mm256_mul_pd(rowGm[A], _mm256_sub_pd(colX[B], rowX[A])), q);
       const Block ty = _mm256_div_pd(_mm256_mul_pd(rowGm[A], _mm256_sub_pd(colY[B], rowY[A])), q);
       const Block tz = _mm256_div_pd(_mm256_mul_pd(rowGm[A], _mm256_sub_pd(colZ[B], rowZ[A])), q);
-      ax = _mm_sub_pd(ax, Low(tx));
-      ay = _mm_sub_pd(ay, Low(ty));
-      az = _mm_sub_pd(az, Low(tz));
-      if (Shape<N>::Full(A)) {
-        ax = _mm_sub_pd(ax, High(tx));
-        ay = _mm_sub_pd(ay, High(ty));
-        az = _mm_sub_pd(az, High(tz));
-      }
+      ax = _mm_sub_pd(_mm_sub_pd(ax, Low(tx)), High(tx));
+      ay = _mm_sub_pd(_mm_sub_pd(ay, Low(ty)), High(ty));
+      az = _mm_sub_pd(_mm_sub_pd(az, Low(tz)), High(tz));
     }
     kick(s.velX, s.accPrevX, s.accX, ax, B);
     kick(s.velY, s.accPrevY, s.accY, ay, B);
