@@ -196,25 +196,57 @@ template <int N>
     colZ[h] = ColumnsOf(p.z[h]);
     colR[h] = ColumnsOf(radius[h]);
   }
+  // The pair within each half of two: lane 0 measures x[2a] − x[2a + 1], lane 1 the same
+  // negated. Their square roots are taken four to a register.
+  constexpr int F = N / 2;
+  Half withinD2[F], withinD[F];
+#pragma GCC unroll 8
+  for (int a = 0; a < F; ++a) {
+    const Half dx = _mm_sub_pd(p.x[a], Swapped(p.x[a]));
+    const Half dy = _mm_sub_pd(p.y[a], Swapped(p.y[a]));
+    const Half dz = _mm_sub_pd(p.z[a], Swapped(p.z[a]));
+    withinD2[a] =
+        _mm_add_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)), _mm_mul_pd(dz, dz));
+  }
+#pragma GCC unroll 8
+  for (int a = 0; a < F; a += 4) {
+    if (a + 1 == F) {
+      withinD[a] = _mm_sqrt_pd(withinD2[a]);
+      break;
+    }
+    const Half first = _mm_unpacklo_pd(withinD2[a], withinD2[a + 1]);
+    if (a + 2 == F) {
+      const Half root = _mm_sqrt_pd(first);
+      withinD[a] = _mm_movedup_pd(root);
+      withinD[a + 1] = _mm_unpackhi_pd(root, root);
+      break;
+    }
+    // Pairs a .. a + 3 in one register (a lone third pair fills the fourth lane too).
+    const Half second =
+        a + 3 < F ? _mm_unpacklo_pd(withinD2[a + 2], withinD2[a + 3]) : withinD2[a + 2];
+    const Block root = _mm256_sqrt_pd(_mm256_set_m128d(second, first));
+    withinD[a] = _mm_movedup_pd(Low(root));
+    withinD[a + 1] = _mm_unpackhi_pd(Low(root), Low(root));
+    withinD[a + 2] = _mm_movedup_pd(High(root));
+    if (a + 3 < F)
+      withinD[a + 3] = _mm_unpackhi_pd(High(root), High(root));
+  }
+#pragma GCC unroll 8
+  for (int a = 0; a < F; ++a) {
+    const Half d2 = withinD2[a];
+    const Half d = withinD[a];
+    _mm_store_sd(&s.distSquared[2 * a + 1][2 * a + 2], d2);
+    _mm_store_sd(&s.distSquared[2 * a + 2][2 * a + 1], d2);
+    _mm_store_sd(&s.distance[2 * a + 1][2 * a + 2], d);
+    _mm_store_sd(&s.distance[2 * a + 2][2 * a + 1], d);
+    out.within[a] = _mm_mul_pd(d2, d);
+    const Half reach = _mm_add_pd(radius[a], Swapped(radius[a]));
+    if (_mm_movemask_pd(_mm_cmp_pd(reach, d, _CMP_GT_OS)) & 1)
+      hit = std::max(hit, PairCode(a, a, 1));
+  }
+  // The blocks of pairs between halves.
 #pragma GCC unroll 8
   for (int a = 0; a < H; ++a) {
-    // The pair within half a: lane 0 measures x[2a] − x[2a + 1], lane 1 the same negated.
-    if (Shape<N>::Full(a)) {
-      const Half dx = _mm_sub_pd(p.x[a], Swapped(p.x[a]));
-      const Half dy = _mm_sub_pd(p.y[a], Swapped(p.y[a]));
-      const Half dz = _mm_sub_pd(p.z[a], Swapped(p.z[a]));
-      const Half d2 =
-          _mm_add_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)), _mm_mul_pd(dz, dz));
-      const Half d = _mm_sqrt_pd(d2);
-      _mm_store_sd(&s.distSquared[2 * a + 1][2 * a + 2], d2);
-      _mm_store_sd(&s.distSquared[2 * a + 2][2 * a + 1], d2);
-      _mm_store_sd(&s.distance[2 * a + 1][2 * a + 2], d);
-      _mm_store_sd(&s.distance[2 * a + 2][2 * a + 1], d);
-      out.within[a] = _mm_mul_pd(d2, d);
-      const Half reach = _mm_add_pd(radius[a], Swapped(radius[a]));
-      if (_mm_movemask_pd(_mm_cmp_pd(reach, d, _CMP_GT_OS)) & 1)
-        hit = std::max(hit, PairCode(a, a, 1));
-    }
 #pragma GCC unroll 8
     for (int b = a + 1; b < H; ++b) {
       const Block dx = _mm256_sub_pd(rowX[a], colX[b]);
