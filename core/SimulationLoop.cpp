@@ -45,21 +45,20 @@ SimulationLoop::StepOutcome SimulationLoop::Step() {
     return FinishStep(found.hitPair);
   }
 
+  // The painting step, in pieces: the bodies move, the main thread paints them, then the step
+  // goes on.
   if (kernels_.movePositions(s_, dt))
     s_.speedLimitHit = true;
-
-  if (paintCounter_ >= kPaintInterval) {
-    paintCounter_ = 0;
-    // A fault met while moving the bodies ends the step before anything is painted.
-    if (FpFaultRaised())
-      throw ArithmeticFaultError{};
-    hooks_.PaintStep();
-    if (pumpAfterPaint_)
-      hooks_.PumpMessages();
-    if (s_.variableTimeStep.load(std::memory_order_relaxed))
-      FinnDeltaT(s_);
-    StoreCentreOfMass(s_);
-  }
+  paintCounter_ = 0;
+  // A fault met while moving the bodies ends the step before anything is painted.
+  if (FpFaultRaised())
+    throw ArithmeticFaultError{};
+  hooks_.PaintStep();
+  if (pumpAfterPaint_)
+    hooks_.PumpMessages();
+  if (s_.variableTimeStep.load(std::memory_order_relaxed))
+    FinnDeltaT(s_);
+  StoreCentreOfMass(s_);
 
   if (FinishStep(kernels_.measureDistances(s_)) == StepOutcome::Stopped)
     return StepOutcome::Stopped;
