@@ -411,13 +411,13 @@ bool MovePositionsN(SimulationState& s, double dt) {
 
 template <int N>
 int MeasureDistancesN(SimulationState& s) {
-  PairProducts<N> pairs;
+  PairProducts<N> pairs{};
   return MeasurePairs<N>(s, LoadPositions<N>(s), pairs);
 }
 
 template <int N>
 void AccelerateAndKickN(SimulationState& s, double dt, double g) {
-  PairProducts<N> pairs;
+  PairProducts<N> pairs{};
   LoadPairProducts<N>(s, pairs);
   Accelerate<N>(s, dt, g, LoadPositions<N>(s), pairs);
 }
