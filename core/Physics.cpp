@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/StepKernel.h"
+
 namespace kelvara {
 
 Vec3 ComputeCentreOfMass(int n, const BodyArray& m, const BodyArray& a, const BodyArray& b,
@@ -64,51 +66,21 @@ std::string CollisionName(const SimulationState& s, int i) {
   return "Body " + std::to_string(i);
 }
 
+void NoteCollision(SimulationState& s, int hitPair) {
+  s.collided = true;
+  s.collisionName1 = CollisionName(s, hitPair / 16);
+  s.collisionName2 = CollisionName(s, hitPair % 16);
+}
+
 void FinnAvstander(SimulationState& s) {
-  const int n = s.bodyCount;
-  int hitI = 0, hitJ = 0;
-  for (int i = 1; i <= n - 1; ++i) {
-    for (int j = i + 1; j <= n; ++j) {
-      const double dx = s.posX[i] - s.posX[j];
-      const double dy = s.posY[i] - s.posY[j];
-      const double dz = s.posZ[i] - s.posZ[j];
-      const double d2 = dx * dx + dy * dy + dz * dz;
-      const double d = std::sqrt(d2);
-      s.distSquared[i][j] = d2;
-      s.distSquared[j][i] = d2;
-      s.distance[i][j] = d;
-      s.distance[j][i] = d;
-      if (s.radius[i] + s.radius[j] > d) {
-        hitI = i;
-        hitJ = j;
-      }
-    }
-  }
-  if (hitI != 0) {
-    s.collided = true;
-    s.collisionName1 = CollisionName(s, hitI);
-    s.collisionName2 = CollisionName(s, hitJ);
-  }
+  const int hit = ScalarKernels().measureDistances(s);
+  if (hit != 0)
+    NoteCollision(s, hit);
 }
 
 void FinnStartAksel(SimulationState& s) {
-  const int n = s.bodyCount;
-  const double g = s.gravConst;
-  for (int j = 1; j <= n; ++j) {
-    double ax = 0.0, ay = 0.0, az = 0.0;
-    for (int k = 1; k <= n; ++k) {
-      if (k == j)
-        continue;
-      const double q = s.distSquared[j][k] * s.distance[j][k];
-      ax = ax - (g * s.mass[k] * (s.posX[j] - s.posX[k])) / q;
-      ay = ay - (g * s.mass[k] * (s.posY[j] - s.posY[k])) / q;
-      az = az - (g * s.mass[k] * (s.posZ[j] - s.posZ[k])) / q;
-    }
-    s.accPrevX[j] = ax;
-    s.accPrevY[j] = ay;
-    s.accPrevZ[j] = az;
-  }
-  for (int j = 1; j <= n; ++j) {
+  ComputeAccelerationsScalar(s, s.gravConst, s.accPrevX, s.accPrevY, s.accPrevZ);
+  for (int j = 1; j <= s.bodyCount; ++j) {
     s.accX[j] = s.accPrevX[j];
     s.accY[j] = s.accPrevY[j];
     s.accZ[j] = s.accPrevZ[j];

@@ -34,6 +34,9 @@ void RecentreVelocities(SimulationState& s);
 /// the names of the last overlapping pair (touching is allowed); never clears `collided`.
 void FinnAvstander(SimulationState& s);
 
+/// Records a collision of the pair hitPair = i·16 + j (i < j): sets `collided` and both names.
+void NoteCollision(SimulationState& s, int hitPair);
+
 /// The collision test's name of body i: its grid name, or "Body " and the number when empty.
 std::string CollisionName(const SimulationState& s, int i);
 

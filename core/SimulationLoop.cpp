@@ -67,11 +67,8 @@ SimulationLoop::StepOutcome SimulationLoop::Step() {
 }
 
 SimulationLoop::StepOutcome SimulationLoop::FinishStep(int hitPair) {
-  if (hitPair != 0) {
-    s_.collided = true;
-    s_.collisionName1 = CollisionName(s_, hitPair / 16);
-    s_.collisionName2 = CollisionName(s_, hitPair % 16);
-  }
+  if (hitPair != 0)
+    NoteCollision(s_, hitPair);
   if (s_.collided || s_.speedLimitHit) {
     if (FpFaultRaised())
       throw ArithmeticFaultError{};

@@ -42,20 +42,7 @@ int MeasureDistancesScalar(SimulationState& s) {
 
 void AccelerateAndKickScalar(SimulationState& s, double dt, double g) {
   const int n = s.bodyCount;
-  for (int j = 1; j <= n; ++j) {
-    double ax = 0.0, ay = 0.0, az = 0.0;
-    for (int k = 1; k <= n; ++k) {
-      if (k == j)
-        continue;
-      const double q = s.distSquared[j][k] * s.distance[j][k];
-      ax = ax - (g * s.mass[k] * (s.posX[j] - s.posX[k])) / q;
-      ay = ay - (g * s.mass[k] * (s.posY[j] - s.posY[k])) / q;
-      az = az - (g * s.mass[k] * (s.posZ[j] - s.posZ[k])) / q;
-    }
-    s.accX[j] = ax;
-    s.accY[j] = ay;
-    s.accZ[j] = az;
-  }
+  ComputeAccelerationsScalar(s, g, s.accX, s.accY, s.accZ);
   for (int j = 1; j <= n; ++j) {
     s.velX[j] = ((s.accPrevX[j] + s.accX[j]) * 0.5 * dt) + s.velX[j];
     s.velY[j] = ((s.accPrevY[j] + s.accY[j]) * 0.5 * dt) + s.velY[j];
@@ -79,6 +66,25 @@ constexpr StepKernels kScalar = {"scalar", MovePositionsScalar, MeasureDistances
                                  AccelerateAndKickScalar, WholeStepScalar};
 
 }  // namespace
+
+void ComputeAccelerationsScalar(const SimulationState& s, double g, BodyArray& ax, BodyArray& ay,
+                                BodyArray& az) {
+  const int n = s.bodyCount;
+  for (int j = 1; j <= n; ++j) {
+    double sx = 0.0, sy = 0.0, sz = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      if (k == j)
+        continue;
+      const double q = s.distSquared[j][k] * s.distance[j][k];
+      sx = sx - (g * s.mass[k] * (s.posX[j] - s.posX[k])) / q;
+      sy = sy - (g * s.mass[k] * (s.posY[j] - s.posY[k])) / q;
+      sz = sz - (g * s.mass[k] * (s.posZ[j] - s.posZ[k])) / q;
+    }
+    ax[j] = sx;
+    ay[j] = sy;
+    az[j] = sz;
+  }
+}
 
 const StepKernels& ScalarKernels() {
   return kScalar;

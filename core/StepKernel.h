@@ -35,6 +35,12 @@ struct StepKernels {
   StepFindings (*wholeStep)(SimulationState& s, double dt, double g);
 };
 
+/// The acceleration of bodies 1..n at the current positions, each body's sum over k ascending:
+/// a[j] = Σ_k −(G·m[k]·(x[j] − x[k])) / (distSquared[j][k]·distance[j][k]) [m/s²].
+/// Needs the distance tables of these positions.
+void ComputeAccelerationsScalar(const SimulationState& s, double g, BodyArray& ax, BodyArray& ay,
+                                BodyArray& az);
+
 /// The plain scalar kernels: the formulas exactly as written.
 const StepKernels& ScalarKernels();
 
