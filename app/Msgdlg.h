@@ -1,0 +1,64 @@
+#pragma once
+// The program's one routine for messages: a modal box of our own, built from the text, the kind
+// and the buttons, centred on the screen. Tests install a recorder that notes each message and
+// answers at once instead of showing a box.
+
+#include <QString>
+#include <functional>
+
+#include "setup/InputChecks.h"
+
+class QWidget;
+
+namespace kelvara {
+
+/// The kinds of box; each has its caption and icon.
+enum class MsgKind { Warning, Error, Information, Confirmation, Custom };
+
+/// The buttons a box may offer, in the order they stand in the row.
+enum MsgButton : unsigned {
+  MsgYes = 1u << 0,
+  MsgNo = 1u << 1,
+  MsgOk = 1u << 2,
+  MsgCancel = 1u << 3,
+  MsgAbort = 1u << 4,
+  MsgRetry = 1u << 5,
+  MsgIgnore = 1u << 6,
+  MsgAll = 1u << 7,
+  MsgHelp = 1u << 8,
+};
+
+/// Shows the box modally and returns the button pressed (one MsgButton value). `text` separates
+/// its lines with '\r' or '\n'.
+MsgButton ShowMessageBox(const QString& text, MsgKind kind, unsigned buttons = MsgOk,
+                         int helpContext = 0, QWidget* parent = nullptr);
+
+/// The kind of box for a check's message.
+MsgKind KindOf(MessageKind kind);
+
+/// One message as the recorder saw it.
+struct RecordedMessage {
+  MsgKind kind;
+  QString text;
+};
+
+/// While an object of this class lives, ShowMessageBox records instead of showing, and answers
+/// with `answer` (OK by default).
+class MessageRecorder {
+ public:
+  explicit MessageRecorder(MsgButton answer = MsgOk);
+  ~MessageRecorder();
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+  const std::vector<RecordedMessage>& Messages() const { return messages_; }
+  void Clear() { messages_.clear(); }
+
+ private:
+  friend MsgButton ShowMessageBox(const QString&, MsgKind, unsigned, int, QWidget*);
+  std::vector<RecordedMessage> messages_;
+  MsgButton answer_;
+  MessageRecorder* previous_;
+};
+
+}  // namespace kelvara

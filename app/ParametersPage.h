@@ -1,0 +1,59 @@
+#pragma once
+// The Parameters page of a simulation window: the body grid with its colour column, the strip of
+// ready-made bodies, the number of bodies and the page's options. The page keeps the user's texts;
+// ReadPage hands them to the set-up as plain data and WritePage fills the page from a file.
+
+#include <QWidget>
+
+#include "setup/InputChecks.h"
+#include "setup/ParameterPage.h"
+#include "view/ViewSettings.h"
+
+class QPushButton;
+
+namespace kelvara {
+
+class ParametersPage : public QWidget {
+  Q_OBJECT
+ public:
+  /// `view` is the window's view: the page writes the body colours and the switches of
+  /// "Scaled Size: ", "Coordinate System:" and "Stellar Background:" into it at once.
+  explicit ParametersPage(ViewSettings& view, QWidget* parent = nullptr);
+  ~ParametersPage() override;
+
+  /// The page's texts and choices as plain data.
+  void ReadPage(ParameterPage& page) const;
+  /// Fills the page (grid, body count, options) from plain data, running the change handlers.
+  void WritePage(const ParameterPage& page);
+  /// Writes back what the set-up's input stage changed (normalised cells, the scale text).
+  void WriteBackTexts(const ParameterPage& page);
+
+  int BodyCount() const;
+  /// The window height this page wants: (n − 2) × (row height + 1) + 515 [px].
+  int ParamPageHeight() const;
+  /// Whether the window's last set-up used the 3D view (read by the projection handler).
+  void SetLastSetupPerspective(bool perspective);
+
+  /// Makes the one cell the grid's selection and gives the grid the keyboard focus.
+  void SelectGridCell(int column, int row);
+  /// Puts the focus where a check's message points (a grid cell or one of the page's fields).
+  void FocusField(const Message& message);
+
+  QPushButton* OkButton() const;
+
+ Q_SIGNALS:
+  /// "OK": the window runs the set-up.
+  void okClicked();
+  /// "Close": the window asks to close.
+  void closeClicked();
+  /// The page's height changed with the number of bodies [px].
+  void paramPageHeightChanged(int height);
+  /// The projection handler's effect on the main window's "Orbit Projection" action.
+  void orbitProjectionAllowed(bool enabled);
+
+ private:
+  struct Impl;
+  Impl* d_;
+};
+
+}  // namespace kelvara

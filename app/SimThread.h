@@ -1,0 +1,50 @@
+#pragma once
+// The worker thread of one simulation window: a thin QThread around the stepping loop. It starts
+// paused (as if created suspended); the run control resumes and pauses it; every call the loop
+// makes to the window runs synchronously on the main thread while the worker waits.
+//
+// Threads: the worker touches only the window's SimulationState, and only while it steps. The
+// main thread touches that state only while the worker is paused or blocked in one of the
+// synchronous calls. Destroying a worker asks its loop to end and waits in a local event loop, so
+// that calls the worker is blocked in are still served and nothing deadlocks.
+
+#include <QThread>
+
+#include "core/RunControl.h"
+#include "core/SimulationLoop.h"
+
+namespace kelvara {
+
+class TSimThread : public QThread {
+  Q_OBJECT
+ public:
+  /// `window` receives the synchronous calls (it lives on the main thread); `windowCalls` are
+  /// the window's hooks, run there. The worker starts at once but waits at its first pause point.
+  TSimThread(SimulationState& state, QObject* window, LoopHooks& windowCalls,
+             QObject* parent = nullptr);
+  /// Asks the loop to end and waits for it while still serving its synchronous calls.
+  ~TSimThread() override;
+
+  RunControl& Control() { return control_; }
+  /// The window this worker advances.
+  QObject* simWindow() const { return window_; }
+
+  /// Resumes a paused worker (Start).
+  void Resume() { control_.Resume(); }
+  /// The worker stops at its next pause point (Stop); does not wait.
+  void Pause() { control_.RequestPause(); }
+  /// The loop ends at its next pause point; does not wait.
+  void Terminate() { control_.RequestTermination(); }
+
+ protected:
+  void run() override;
+
+ private:
+  class MainThreadCalls;
+  QObject* window_;
+  RunControl control_;
+  MainThreadCalls* calls_;
+  SimulationLoop* loop_;
+};
+
+}  // namespace kelvara

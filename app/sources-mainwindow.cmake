@@ -1,0 +1,1 @@
+# Sources: target_sources(kelvara_gui PRIVATE ...)

@@ -1,0 +1,1 @@
+# Tests: kelvara_add_qt_test(name files...)
