@@ -1,1 +1,64 @@
-int main() { return 0; }
+// Kelvara: the program's main block. Creates the main window and runs the message loop until it
+// closes. With --smoke-test the program opens one simulation window, lets the message loop run,
+// reports what it saw on standard output and exits through Exit.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+#include <QMdiArea>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "app/Gravit.h"
+#include "app/Msgdlg.h"
+#include "app/ProcessValues.h"
+#include "app/SimData.h"
+#include "app/pointerform.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
+  QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
+  QCoreApplication::setApplicationVersion(kelvara::ProgramVersion());
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+
+  QCommandLineParser parser;
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption smokeTest(
+      QStringLiteral("smoke-test"),
+      QStringLiteral("Open one simulation window, let the program run briefly, then exit."));
+  parser.addOption(smokeTest);
+  parser.process(app);
+  const bool smoke = parser.isSet(smokeTest);
+
+  // In the smoke test no box may wait for a click: messages are noted and printed instead.
+  std::unique_ptr<kelvara::MessageRecorder> recorder;
+  if (smoke)
+    recorder = std::make_unique<kelvara::MessageRecorder>();
+
+  kelvara::THovedVindu mainWindow;
+  kelvara::TPointerform::SetMainWindow(&mainWindow);
+  mainWindow.show();
+
+  if (smoke) {
+    QTimer::singleShot(0, &mainWindow, [&mainWindow] {
+      mainWindow.FileNew1Execute();
+      QTimer::singleShot(500, &mainWindow, [&mainWindow] {
+        const kelvara::TSimDataForm* form = mainWindow.ActiveSimWindow();
+        std::printf("windows: %d\n", mainWindow.Windows().windowCount);
+        std::printf("active: %s\n", form != nullptr ? qPrintable(form->windowTitle()) : "(none)");
+        std::printf("caption: %s\n", qPrintable(mainWindow.windowTitle()));
+        std::fflush(stdout);
+        mainWindow.FileExit1Execute();
+      });
+    });
+  }
+  const int result = QApplication::exec();
+  if (recorder) {
+    for (const kelvara::RecordedMessage& message : recorder->Messages())
+      std::printf("message: %s\n", qPrintable(message.text));
+  }
+  return result;
+}

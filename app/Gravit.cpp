@@ -1,0 +1,516 @@
+#include "app/Gravit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyle>
+
+#include "app/ParametersPage.h"
+#include "app/ProcessValues.h"
+#include "app/SimData.h"
+#include "app/SimThread.h"
+#include "core/RunCommands.h"
+#include "resources/MainWindowStrings.h"
+
+namespace kelvara {
+
+namespace {
+
+QAction* MakeItem(QObject* owner, const char* name, MainText text) {
+  auto* item = new QAction(MainWindowText(text), owner);
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
+}
+
+QMenu* MakeMenu(QWidget* owner, const char* name, MainText title) {
+  auto* menu = new QMenu(MainWindowText(title), owner);
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
+  return menu;
+}
+
+}  // namespace
+
+THovedVindu::THovedVindu(QWidget* parent) : QMainWindow(parent) {
+  FormCreate();
+}
+
+THovedVindu::~THovedVindu() {
+  // Workers still in the list end before their windows go with the frame.
+  windows_.appClosing = true;
+  StopAllRunning();
+  for (int k = 1; k <= windows_.windowCount; ++k) {
+    TSimThread* thread = windows_.simThreads[k];
+    windows_.simThreads[k] = nullptr;
+    if (thread != nullptr) {
+      thread->Terminate();
+      delete thread;
+    }
+  }
+  windows_.windowCount = 0;
+}
+
+void THovedVindu::FormCreate() {
+  setObjectName(QStringLiteral("HovedVindu"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(12);
+  setFont(font);
+  setMinimumSize(800, 600);
+
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+  mdiArea_->setBackground(QBrush(Qt::black));
+  setCentralWidget(mdiArea_);
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &THovedVindu::SubWindowActivated);
+
+  // Actions, menus and their texts.
+  CreateActions();
+  CreateMenus();
+  SetMenuCaptions();
+  MergeChildMenus(false);
+
+  // Process-wide values and the activity files.
+  setWindowTitle(MainWindowText(MainText::ProductCaption));
+  InitProcessValues();
+  const ProcessValues& process = Process();
+  const ActivityHooks& hooks = StartUpActivityHooks();
+  if (hooks.ensureUserDataFolder)
+    hooks.ensureUserDataFolder();
+  CheckActivityVersion(process.fileVersion, process.programFolder, UserDataFolder(), hooks);
+  windows_.Reset();
+  helpFile_ = process.programFolder + QStringLiteral("Help/Kelvara.chm");
+
+  // Place and folders.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(QRect(QPoint(0, 0), screen->size()));
+  move(0, 0);
+  const QString userData = UserDataFolder();
+  openDialogFolder_ = !userData.isEmpty() && QDir(userData).exists()
+                          ? userData
+                          : process.programFolder + QStringLiteral("Activities");
+  raise();
+  imageDialogFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+void THovedVindu::CreateActions() {
+  for (const ActionSpec& row : ActionTable()) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(row.name));
+    if (row.shortcut[0] != '\0')
+      action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+    action->setCheckable(row.checkable);
+    action->setChecked(row.checked);
+    action->setEnabled(row.enabled);
+    actions_[Index(row.id)] = action;
+  }
+
+  maximize_ = MakeItem(this, "Maksimeraktivtvindu1", MainText::Maximize);
+  quarterSize_ = MakeItem(this, "Minimeraktivtvindu1", MainText::QuarterSize);
+  tile_ = MakeItem(this, "TileWindows1", MainText::Tile);
+  for (int k = 1; k <= 4; ++k) {
+    const QByteArray name = "Simulering" + QByteArray::number(k);
+    entries_[k] = MakeItem(this, name.constData(), MainText::Untitled);
+    entries_[k]->setCheckable(true);
+    entries_[k]->setVisible(false);
+    connect(entries_[k], &QAction::triggered, this, [this, k] { SimuleringClick(k); });
+  }
+  contents_ = MakeItem(this, "Contents1", MainText::HelpContents);
+  contents_->setShortcut(QKeySequence(Qt::Key_F1));
+  checkForUpdates_ = MakeItem(this, "Checkforupdates1", MainText::CheckForUpdates);
+  about_ = MakeItem(this, "Om1", MainText::About);
+
+  using A = ActionId;
+  connect(Action(A::FileNew1), &QAction::triggered, this, &THovedVindu::FileNew1Execute);
+  connect(Action(A::FileClose1), &QAction::triggered, this, &THovedVindu::FileClose1Execute);
+  connect(Action(A::FileExit1), &QAction::triggered, this, &THovedVindu::FileExit1Execute);
+  connect(maximize_, &QAction::triggered, this, &THovedVindu::Maksimeraktivtvindu1Click);
+  connect(quarterSize_, &QAction::triggered, this, &THovedVindu::Minimeraktivtvindu1Click);
+  connect(tile_, &QAction::triggered, this, &THovedVindu::Tilewindows1Click);
+
+  // The commands whose windows come later change nothing yet: a check mark that a click
+  // toggled is put back from the active window's fields.
+  for (const ActionSpec& row : ActionTable()) {
+    if (!row.checkable || row.id == A::ViewHints1)
+      continue;
+    connect(actions_[Index(row.id)], &QAction::triggered, this, [this] {
+      if (activeForm_ != nullptr)
+        activeForm_->UpdateViewParams();
+    });
+  }
+}
+
+void THovedVindu::SetMenuCaptions() {
+  for (const ActionSpec& row : ActionTable()) {
+    QAction* action = actions_[Index(row.id)];
+    action->setText(TranslateResource(row.caption));
+  }
+}
+
+void THovedVindu::CreateMenus() {
+  using A = ActionId;
+  fileMenu_ = MakeMenu(this, "File1", MainText::FileMenu);
+  fileMenu_->addAction(Action(A::FileNew1));
+  fileMenu_->addAction(Action(A::FileOpenSim1));
+  fileMenu_->addAction(Action(A::FileExit1));
+
+  windowMenu_ = MakeMenu(this, "Vindu1", MainText::WindowMenu);
+  windowMenu_->addAction(maximize_);
+  windowMenu_->addAction(quarterSize_);
+  windowMenu_->addAction(tile_);
+  windowMenu_->addSeparator();
+  for (int k = 1; k <= 4; ++k)
+    windowMenu_->addAction(entries_[k]);
+
+  helpMenu_ = MakeMenu(this, "Help1", MainText::HelpMenu);
+  helpMenu_->addAction(contents_);
+  helpMenu_->addSeparator();
+  helpMenu_->addAction(checkForUpdates_);
+  helpMenu_->addSeparator();
+  helpMenu_->addAction(about_);
+
+  // The simulation window's menus: every item is an action of this window's list.
+  auto add = [this](QMenu* menu, std::initializer_list<int> items) {
+    for (int item : items) {
+      if (item < 0)
+        menu->addSeparator();
+      else
+        menu->addAction(actions_[static_cast<std::size_t>(item)]);
+    }
+  };
+  auto i = [](ActionId id) { return static_cast<int>(id); };
+  constexpr int sep = -1;
+
+  QMenu* file = MakeMenu(this, "ChildFile1", MainText::FileMenu);
+  add(file, {i(A::FileNew1), i(A::FileOpenSim1), sep, i(A::FileSaveSim1), i(A::FileSaveAs1),
+             i(A::FileSaveAsImage1), i(A::FileClose1), sep, i(A::FileCopyImage1),
+             i(A::FileCopyOrbitData1), i(A::FileCopyGrid1), sep, i(A::FilePrintScreen1),
+             i(A::FilePrintActivity1), i(A::FilePrintGrid1), i(A::FilePrintOrbitData1), sep,
+             i(A::FileExit1)});
+  QMenu* sim = MakeMenu(this, "ChildSimulation1", MainText::SimulationMenu);
+  add(sim, {i(A::SimulationStart1), i(A::SimulationStartAll1), i(A::SimulationStopAll1)});
+  QMenu* zoom = MakeMenu(this, "ChildZoom1", MainText::ZoomMenu);
+  add(zoom, {i(A::ZoomOut1), i(A::ZoomIn1)});
+  QMenu* viewMenu = MakeMenu(this, "ChildView1", MainText::ViewMenu);
+  add(viewMenu,
+      {i(A::ViewHints1), sep, i(A::ViewTracks1), i(A::ViewCenterofMass1), sep, i(A::ViewTime1),
+       i(A::ViewSpeed1), i(A::ViewAcceleration1), i(A::ViewDistance1), i(A::ViewEnergy1), sep,
+       i(A::ViewVelocityVector1), i(A::ViewAccelerationVector1), sep, i(A::ViewStartPosition1),
+       i(A::ViewIntermediatePosition1), i(A::ViewOrbitProjection1)});
+  QMenu* options = MakeMenu(this, "ChildOptions1", MainText::OptionsMenu);
+  add(options, {i(A::OptionsChangedt1), i(A::OptionsVariabledt1)});
+  timeFormatMenu_ = new QMenu(options);
+  timeFormatMenu_->setObjectName(QStringLiteral("TimeFormatMenu"));
+  timeFormatMenu_->addAction(Action(A::OptionsSeconds1));
+  timeFormatMenu_->addAction(Action(A::OptionsYearsandDays1));
+  QAction* timeFormat = Action(A::OptionsTimeFormat1);
+  timeFormat->setMenu(timeFormatMenu_);
+  options->addAction(timeFormat);
+  add(options, {sep, i(A::OptionsChangeTrackColors1), i(A::OptionsReverseOrbits1), sep,
+                i(A::OptionsEditParameters1), i(A::OptionsIntermediatePositions1),
+                i(A::OptionsChangeG1), sep, i(A::OptionsUpdateCoordinates1)});
+  childMenus_ = {file, sim, zoom, viewMenu, options};
+}
+
+void THovedVindu::MergeChildMenus(bool merged) {
+  childMenusMerged_ = merged;
+  QMenuBar* bar = menuBar();
+  bar->clear();
+  if (merged) {
+    for (QMenu* menu : childMenus_)
+      bar->addMenu(menu);
+  } else {
+    bar->addMenu(fileMenu_);
+  }
+  if (windows_.windowCount > 0)
+    bar->addMenu(windowMenu_);
+  bar->addMenu(helpMenu_);
+}
+
+QSize THovedVindu::ClientSize() const {
+  return mdiArea_->viewport()->size();
+}
+
+int THovedVindu::CaptionHeight() const {
+  return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, mdiArea_);
+}
+
+bool THovedVindu::AnyWindowRunning() const {
+  for (int k = 1; k <= windows_.windowCount; ++k)
+    if (const TSimDataForm* form = windows_.Window(k); form != nullptr && form->state.running)
+      return true;
+  return false;
+}
+
+bool THovedVindu::AnyWindowNotRunning() const {
+  for (int k = 1; k <= windows_.windowCount; ++k)
+    if (const TSimDataForm* form = windows_.Window(k); form != nullptr && !form->state.running)
+      return true;
+  return false;
+}
+
+void THovedVindu::ApplyRules(const Situation& w, RuleSet rules) {
+  ActionStates st;
+  for (std::size_t i = 0; i < kActionCount; ++i) {
+    st.enabled[i] = actions_[i]->isEnabled();
+    st.checked[i] = actions_[i]->isChecked();
+  }
+  QAction* start = Action(ActionId::SimulationStart1);
+  st.startShowsStop = start->text() == MainWindowText(MainText::Stop);
+  st.maximizeEnabled = maximize_->isEnabled();
+  st.quarterSizeEnabled = quarterSize_->isEnabled();
+  st.tileEnabled = tile_->isEnabled();
+
+  switch (rules) {
+    case RuleSet::UpdateViewParams:
+      UpdateViewParams(w, st);
+      start->setText(MainWindowText(st.startShowsStop ? MainText::Stop : MainText::Start));
+      break;
+    case RuleSet::EnableStopped:
+      EnableStoppedActions(w, st);
+      break;
+    case RuleSet::DisableStopped:
+      DisableStoppedActions(st);
+      break;
+  }
+
+  for (std::size_t i = 0; i < kActionCount; ++i) {
+    actions_[i]->setEnabled(st.enabled[i]);
+    if (actions_[i]->isCheckable())
+      actions_[i]->setChecked(st.checked[i]);
+  }
+  maximize_->setEnabled(st.maximizeEnabled);
+  quarterSize_->setEnabled(st.quarterSizeEnabled);
+  tile_->setEnabled(st.tileEnabled);
+}
+
+TSimDataForm* THovedVindu::FormOf(QMdiSubWindow* sub) const {
+  if (sub == nullptr)
+    return nullptr;
+  auto* form = qobject_cast<TSimDataForm*>(sub->widget());
+  for (int k = 1; k <= windows_.windowCount; ++k)
+    if (windows_.Window(k) == form)
+      return form;
+  return nullptr;
+}
+
+void THovedVindu::SubWindowActivated(QMdiSubWindow* sub) {
+  TSimDataForm* form = FormOf(sub);
+  if (form == nullptr || form == activeForm_)
+    return;
+  if (activeForm_ != nullptr)
+    activeForm_->FormDeactivate();
+  activeForm_ = form;
+  form->FormActivate();
+}
+
+void THovedVindu::FileNew1Execute() {
+  if (windows_.appClosing || windows_.windowCount >= windows_.maxWindows)
+    return;
+  const int n = ++windows_.windowCount;
+  MergeChildMenus(childMenusMerged_);
+  entries_[1]->setVisible(true);
+  entries_[n]->setVisible(true);
+  entries_[n]->setChecked(true);
+
+  auto* form = new TSimDataForm(*this);
+  auto* sub =
+      new QMdiSubWindow(mdiArea_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  sub->setWidget(form);
+  mdiArea_->addSubWindow(sub);
+  form->FormCreate(n);
+  windows_.simThreads[n] = new TSimThread(form->state, form, *form);
+  sub->show();
+  mdiArea_->setActiveSubWindow(sub);
+  SubWindowActivated(sub);
+
+  if (n == windows_.maxWindows) {
+    Action(ActionId::FileNew1)->setEnabled(false);
+    Action(ActionId::FileOpenSim1)->setEnabled(false);
+  }
+  form->state.readyToRun = false;
+  form->state.runStarted = false;
+  Action(ActionId::SimulationStartAll1)->setEnabled(false);
+  entries_[n]->setText(MainWindowText(MainText::Untitled));
+}
+
+void THovedVindu::FileClose1Execute() {
+  if (activeForm_ != nullptr)
+    activeForm_->CloseWindow();
+}
+
+void THovedVindu::SimWindowClosed(TSimDataForm& form) {
+  if (activeForm_ == &form) {
+    form.FormDeactivate();
+    activeForm_ = nullptr;
+  }
+  if (windows_.appClosing)
+    return;
+
+  const int n = windows_.windowCount;
+  const int k = form.windowNumber;
+  if (n < 3)
+    windows_.windowsTiled = false;
+  if (n == 1)
+    entries_[1]->setText(MainWindowText(MainText::Untitled));
+  entries_[n]->setVisible(false);
+  entries_[n]->setChecked(false);
+
+  TSimThread* thread = windows_.Remove(k);
+  if (thread != nullptr) {
+    thread->Terminate();
+    delete thread;
+  }
+  for (int j = k; j <= n - 1; ++j) {
+    if (TSimDataForm* moved = windows_.Window(j))
+      moved->windowNumber = j;
+    entries_[j]->setText(entries_[j + 1]->text());
+    entries_[j]->setChecked(entries_[j + 1]->isChecked());
+  }
+
+  const int count = windows_.windowCount;
+  if (count == 1)
+    tile_->setEnabled(false);
+  if (count < 4) {
+    Action(ActionId::FileNew1)->setEnabled(true);
+    Action(ActionId::FileOpenSim1)->setEnabled(true);
+  }
+  if (count == 1) {
+    windows_.windowsTiled = false;
+    TSimDataForm* last = windows_.Window(1);
+    const QSize sim = LastWindowSimPageSize(ClientSize(), CaptionHeight());
+    last->simPageWidth = sim.width();
+    last->simPageHeight = sim.height();
+    if (QMdiSubWindow* sub = last->SubWindow())
+      sub->move(0, 0);
+    last->paramPageWidth = kLastWindowParamPageWidth;
+    last->paramPageHeight = LastWindowParamPageHeight(last->Parameters()->ParamPageHeight());
+  }
+  ActivateRemainingWindow(&form);
+}
+
+void THovedVindu::ActivateRemainingWindow(TSimDataForm* closing) {
+  if (windows_.windowCount == 0) {
+    MergeChildMenus(false);
+    return;
+  }
+  const QList<QMdiSubWindow*> history = mdiArea_->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = history.crbegin(); it != history.crend(); ++it) {
+    TSimDataForm* form = FormOf(*it);
+    if (form != nullptr && form != closing) {
+      mdiArea_->setActiveSubWindow(*it);
+      SubWindowActivated(*it);
+      return;
+    }
+  }
+}
+
+void THovedVindu::StopAllRunning() {
+  for (int k = 1; k <= windows_.windowCount; ++k) {
+    TSimDataForm* form = windows_.Window(k);
+    TSimThread* thread = windows_.simThreads[k];
+    if (form == nullptr || thread == nullptr || !form->state.running)
+      continue;
+    thread->Pause();
+    // The worker may be inside one of its calls to the window: keep serving them until it waits.
+    QElapsedTimer waited;
+    waited.start();
+    while (thread->isRunning() && !thread->Control().Parked() && waited.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EndRun(form->state);
+  }
+}
+
+void THovedVindu::FileExit1Execute() {
+  if (exiting_)
+    return;
+  exiting_ = true;
+  StopAllRunning();
+  windows_.appClosing = true;
+  for (int k = 1; k <= windows_.windowCount; ++k) {
+    TSimDataForm* form = windows_.Window(k);
+    TSimThread* thread = windows_.simThreads[k];
+    if (form != nullptr)
+      form->CloseWindow();
+    QCoreApplication::processEvents();
+    if (thread != nullptr) {
+      thread->Terminate();
+      QCoreApplication::processEvents();
+      delete thread;
+    }
+    windows_.simThreads[k] = nullptr;
+  }
+  windows_.windowCount = 0;
+  MergeChildMenus(false);
+  close();
+}
+
+void THovedVindu::closeEvent(QCloseEvent* event) {
+  if (!exiting_) {
+    FileExit1Execute();
+    return;  // FileExit1Execute closed the window again
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void THovedVindu::Maksimeraktivtvindu1Click() {
+  TSimDataForm* form = activeForm_;
+  if (form == nullptr)
+    return;
+  const QSize size = MaximizedSize(ClientSize());
+  form->simPageWidth = size.width();
+  form->simPageHeight = size.height();
+  form->SetBounds(0, 0, size.width(), size.height());
+}
+
+void THovedVindu::Minimeraktivtvindu1Click() {
+  TSimDataForm* form = activeForm_;
+  if (form == nullptr)
+    return;
+  const QSize size = QuarterSize(ClientSize());
+  form->simPageWidth = size.width();
+  form->simPageHeight = size.height();
+  form->SetBounds(0, 0, size.width(), size.height());
+}
+
+void THovedVindu::Tilewindows1Click() {
+  windows_.windowsTiled = true;
+  const QSize size = QuarterSize(ClientSize());
+  for (int k = 1; k <= windows_.windowCount; ++k) {
+    TSimDataForm* form = windows_.Window(k);
+    form->simPageWidth = size.width();
+    form->simPageHeight = size.height();
+  }
+  for (int k = 1; k <= windows_.windowCount && k <= 4; ++k) {
+    TSimDataForm* form = windows_.Window(k);
+    const QPoint at = TilePosition(k, size);
+    form->SetBounds(at.x(), at.y(), form->simPageWidth, form->simPageHeight);
+  }
+}
+
+void THovedVindu::SimuleringClick(int k) {
+  TSimDataForm* form = windows_.Window(k);
+  if (form == nullptr)
+    return;
+  QMdiSubWindow* sub = form->SubWindow();
+  if (k == 1)
+    sub->showNormal();
+  mdiArea_->setActiveSubWindow(sub);
+  sub->raise();
+  SubWindowActivated(sub);
+  if (activeForm_ == form)
+    entries_[k]->setChecked(true);
+}
+
+}  // namespace kelvara
