@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "setup/InputChecks.h"
 
+class QDialog;
 class QWidget;
 
 namespace kelvara {
@@ -35,6 +37,21 @@ MsgButton ShowMessageBox(const QString& text, MsgKind kind, unsigned buttons = M
 
 /// The kind of box for a check's message.
 MsgKind KindOf(MessageKind kind);
+
+/// Shows a check's message (translated) in a box of its kind with one OK button.
+MsgButton ShowCheckMessage(const Message& message, QWidget* parent = nullptr);
+
+/// Builds the box that ShowMessageBox shows, without showing it (the caller owns it). Its
+/// children are named "Image" (the icon, absent for a custom box), "Message" (the text) and after
+/// the buttons ("Yes", "No", "OK", "Cancel", "Abort", "Retry", "Ignore", "All", "Help"); each
+/// button carries its MsgButton value in the property "msgButton". exec() returns the button
+/// pressed; Escape and closing give Cancel when offered, else No, else OK.
+QDialog* BuildMessageBox(const QString& text, MsgKind kind, unsigned buttons = MsgOk,
+                         int helpContext = 0, QWidget* parent = nullptr);
+
+/// The routine the Help button of a box calls with the box's help context (none by default: the
+/// button then does nothing). The box stays open.
+void SetMessageHelpHandler(std::function<void(int helpContext)> handler);
 
 /// One message as the recorder saw it.
 struct RecordedMessage {

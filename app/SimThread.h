@@ -7,8 +7,18 @@
 // main thread touches that state only while the worker is paused or blocked in one of the
 // synchronous calls. Destroying a worker asks its loop to end and waits in a local event loop, so
 // that calls the worker is blocked in are still served and nothing deadlocks.
+//
+// The window must outlive its worker: destroy the worker first, then the window. A worker must
+// not be destroyed from inside one of its own synchronous calls (the call would have to return
+// before the worker can end); the program prevents that because its reports are modal, and the
+// destructor stops the program with a message rather than hang if it happens.
+//
+// A synchronous call clears the main thread's floating-point flags before the hook and tests them
+// afterwards: a fault there reaches the loop as ArithmeticFaultError. Any other exception a hook
+// throws is raised again in the worker.
 
 #include <QThread>
+#include <atomic>
 
 #include "core/RunControl.h"
 #include "core/SimulationLoop.h"
@@ -36,6 +46,9 @@ class TSimThread : public QThread {
   /// The loop ends at its next pause point; does not wait.
   void Terminate() { control_.RequestTermination(); }
 
+  /// True while the worker waits for one of its synchronous calls to be run on the main thread.
+  bool WaitingForMainThread() const { return waiting_.load(std::memory_order_acquire); }
+
  protected:
   void run() override;
 
@@ -45,6 +58,8 @@ class TSimThread : public QThread {
   RunControl control_;
   MainThreadCalls* calls_;
   SimulationLoop* loop_;
+  std::atomic<bool> waiting_{false};
+  int callsBeingServed_ = 0;  ///< main thread: synchronous calls of this worker now running
 };
 
 }  // namespace kelvara

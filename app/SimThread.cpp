@@ -1,0 +1,115 @@
+#include "app/SimThread.h"
+
+#include <QEventLoop>
+#include <QMetaObject>
+#include <QtGlobal>
+#include <exception>
+#include <mutex>
+
+#include "core/FloatingPoint.h"
+
+namespace kelvara {
+
+/// The loop's hooks as the worker sees them: each one runs the window's hook on the main thread
+/// and waits for it.
+class TSimThread::MainThreadCalls : public LoopHooks {
+ public:
+  MainThreadCalls(TSimThread& thread, LoopHooks& windowCalls)
+      : thread_(thread), windowCalls_(windowCalls) {}
+
+  void PaintStep() override { Call(&LoopHooks::PaintStep); }
+  void PumpMessages() override { Call(&LoopHooks::PumpMessages); }
+  void StopPathUi() override { Call(&LoopHooks::StopPathUi); }
+  void ReportCollision() override { Call(&LoopHooks::ReportCollision); }
+  void ReportSpeedLimit() override { Call(&LoopHooks::ReportSpeedLimit); }
+  void ReportArithmeticFault() override { Call(&LoopHooks::ReportArithmeticFault); }
+
+ private:
+  /// Runs `hook` of the window on the main thread and waits; raises its exception, or
+  /// ArithmeticFaultError for a floating-point fault met there, in the worker.
+  void Call(void (LoopHooks::*hook)()) {
+    CallResult result;
+    thread_.waiting_.store(true, std::memory_order_release);
+    {
+      // The handoff lock orders the worker's writes before the call and the call's writes
+      // before the worker goes on, also for tools that do not see Qt's own synchronisation.
+      std::lock_guard lock(handoff_);
+    }
+    QMetaObject::invokeMethod(
+        thread_.window_, [&] { RunOnMainThread(hook, result); }, Qt::BlockingQueuedConnection);
+    thread_.waiting_.store(false, std::memory_order_release);
+    std::lock_guard lock(handoff_);
+    if (result.error)
+      std::rethrow_exception(result.error);
+    if (result.fault)
+      throw ArithmeticFaultError{};
+  }
+
+  struct CallResult {
+    std::exception_ptr error;  ///< what the hook threw
+    bool fault = false;        ///< the hook raised a floating-point fault flag
+  };
+
+  /// The main thread's side of a call: clean flags before, their test after.
+  void RunOnMainThread(void (LoopHooks::*hook)(), CallResult& result) {
+    { std::lock_guard lock(handoff_); }
+    ++thread_.callsBeingServed_;
+    ClearFpFlags();
+    std::exception_ptr error;
+    try {
+      (windowCalls_.*hook)();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    const bool fault = FpFaultRaisedAnyUnit();
+    if (fault)
+      ClearFpFlags();
+    --thread_.callsBeingServed_;
+    std::lock_guard lock(handoff_);
+    result.error = error;
+    result.fault = fault;
+  }
+
+  TSimThread& thread_;
+  LoopHooks& windowCalls_;
+  std::mutex handoff_;
+};
+
+TSimThread::TSimThread(SimulationState& state, QObject* window, LoopHooks& windowCalls,
+                       QObject* parent)
+    : QThread(parent),
+      window_(window),
+      calls_(new MainThreadCalls(*this, windowCalls)),
+      loop_(new SimulationLoop(state, *calls_, control_)) {
+  // The control starts paused: the worker waits at its first pause point until Resume.
+  start();
+}
+
+TSimThread::~TSimThread() {
+  if (callsBeingServed_ > 0) {
+    qFatal("A simulation worker was destroyed inside one of its own synchronous calls");
+  }
+  control_.RequestTermination();
+  if (!isFinished()) {
+    // The worker may be blocked in a synchronous call: keep serving them until it has ended.
+    QEventLoop waitLoop;
+    connect(this, &QThread::finished, &waitLoop, &QEventLoop::quit);
+    if (!isFinished())
+      waitLoop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  wait();
+  delete loop_;
+  delete calls_;
+}
+
+void TSimThread::run() {
+  try {
+    loop_->Run();
+  } catch (const std::exception& e) {
+    qCritical("Simulation worker ended by an exception: %s", e.what());
+  } catch (...) {
+    qCritical("Simulation worker ended by an exception");
+  }
+}
+
+}  // namespace kelvara

@@ -1,0 +1,82 @@
+#include "resources/CommonStrings.h"
+
+#include <QCoreApplication>
+#include <string>
+
+#include "setup/InputChecks.h"
+
+// The core's texts are translated at run time with the core's own text as the source text, so
+// that the string table stays the one place that holds them and the core stays free of Qt. Qt's
+// translation tools therefore do not find them in the sources; a translation file lists them
+// under the context "ResourceStrings" with the text exactly as ResourceStrings.cpp holds it.
+
+namespace kelvara::strings {
+namespace {
+
+constexpr const char* kContext = "ResourceStrings";
+
+QString Translate(const char* text) {
+  return QCoreApplication::translate(kContext, text);
+}
+
+QString Translate(std::string_view text) {
+  return Translate(std::string(text).c_str());
+}
+
+}  // namespace
+
+QString WarningCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Warning"));
+}
+QString ErrorCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Error"));
+}
+QString InformationCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Information"));
+}
+QString ConfirmationCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Confirmation"));
+}
+
+QString YesCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Yes"));
+}
+QString NoCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "No"));
+}
+QString OkCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "OK"));
+}
+QString CancelCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Cancel"));
+}
+QString RetryCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Try again"));
+}
+QString IgnoreCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Ignore"));
+}
+QString AllCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "All"));
+}
+QString HelpCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Help"));
+}
+
+QString Message(MessageId id) {
+  return Translate(ResourceString(id));
+}
+
+QString MessageText(const kelvara::Message& message) {
+  const std::string_view fixed = ResourceString(message.id);
+  const std::string& text = message.text;
+  if (text == fixed)
+    return Message(message.id);
+  if (!fixed.empty() && text.size() > fixed.size() &&
+      std::string_view(text).substr(text.size() - fixed.size()) == fixed) {
+    return QString::fromStdString(text.substr(0, text.size() - fixed.size())) + Message(message.id);
+  }
+  return QString::fromStdString(text);
+}
+
+}  // namespace kelvara::strings
