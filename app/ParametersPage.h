@@ -41,6 +41,10 @@ class ParametersPage : public QWidget {
 
   QPushButton* OkButton() const;
 
+  /// A ready-made body of tag 1..13 dropped at (x, y) of the grid's cell area [px]: fills the
+  /// row's name, columns 2..9 and colour when the point lies on the name of a shown body row.
+  void StringGrid1DragDrop(int x, int y, int tag);
+
  Q_SIGNALS:
   /// "OK": the window runs the set-up.
   void okClicked();

@@ -1,0 +1,65 @@
+#pragma once
+// The strip of the thirteen ready-made bodies on the Parameters page: a black panel with the
+// picture strip and one transparent drag handle over each body. Dragging a handle onto a name
+// field of the body grid fills that row with the body's data.
+
+#include <QFrame>
+#include <QString>
+#include <array>
+
+#include "view/ViewSettings.h"
+
+class QLabel;
+
+namespace kelvara {
+
+inline constexpr int kPresetCount = 13;  ///< tags 1..13
+
+/// The data of one ready-made body: the grid texts of columns 2..9 and its colour.
+struct PresetBody {
+  std::array<const char*, 8> texts;  ///< m (kg), r (km), x, y, z (km), vx, vy, vz (m/s)
+  Colour colour;                     ///< 0x00BBGGRR
+};
+
+/// The body of tag 1..13 (tag outside: nullptr).
+const PresetBody* PresetFor(int tag);
+
+/// The name a drop puts into the name column, derived from a handle's hint: the hint prefix is
+/// cut, then a leading "the " and a leading "a ", the first letter raised, a final period removed.
+QString PresetNameFromHint(const QString& hint);
+
+/// The MIME type of a dragged ready-made body; the data is its tag as decimal text.
+inline constexpr const char* kPresetMimeType = "application/x-kelvara-preset";
+
+/// One transparent drag handle laid over a body of the strip.
+class PresetHandle : public QWidget {
+  Q_OBJECT
+ public:
+  PresetHandle(int tag, QWidget* parent);
+  int Tag() const { return tag_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  int tag_;
+  QPoint pressPos_;
+  bool pressed_ = false;
+};
+
+/// The black panel `Panel1` (518 x 52 [px]) with the picture `Image200` and the 13 handles.
+class PresetStrip : public QFrame {
+  Q_OBJECT
+ public:
+  explicit PresetStrip(QWidget* parent = nullptr);
+
+  /// The handle of tag 1..13.
+  PresetHandle* Handle(int tag) const;
+
+ private:
+  QLabel* picture_;
+  std::array<PresetHandle*, kPresetCount> handles_{};
+};
+
+}  // namespace kelvara

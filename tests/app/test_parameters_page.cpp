@@ -1,0 +1,570 @@
+// The Parameters page: layout and its rearrangement with the number of bodies, the option
+// handlers, the ready-made bodies, the cell checks, the colour column and the page's data.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+#include "app/BodyGrid.h"
+#include "app/Msgdlg.h"
+#include "app/ParametersPage.h"
+#include "app/PresetStrip.h"
+#include "resources/ParameterPageStrings.h"
+
+using namespace kelvara;
+
+namespace {
+
+const QStringList kMovingControls = {"Panel1",       "RadioGroup1",  "Edit1",     "RadioGroup3",
+                                     "RadioGroup2",  "ComboBoxCM",   "SpinEdit2", "ComboBoxLegeme",
+                                     "GroupBox3",    "GroupBox1",    "GroupBox2", "StaticText2",
+                                     "RadioButton1", "RadioButton2", "OKBtn",     "AvbrytBtn"};
+
+const QString kInvalidFormat = QStringLiteral(
+    "Invalid number format.\rUse +, - , digits, decimal separator and E\re.g. -3.45E7");
+
+/// The y of a point inside body row `row` of the grid's cell area [px].
+int RowY(int row) {
+  return 23 + 18 * (row - 1) + 5;
+}
+
+constexpr int kNameX = 40;  // inside the name column [px]
+
+}  // namespace
+
+class ParametersPageTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ViewSettings view_;
+  std::unique_ptr<ParametersPage> page_;
+
+  template <class T>
+  T* Find(const QString& name) const {
+    T* w = page_->findChild<T*>(name);
+    if (w == nullptr) {
+      qFatal("control %s not found", qPrintable(name));
+    }
+    return w;
+  }
+  BodyGrid* Grid() const { return Find<BodyGrid>("StringGrid1"); }
+  QSpinBox* Bodies() const { return Find<QSpinBox>("SpinEdit1"); }
+  QString Cell(int c, int r) const { return Grid()->CellText(c, r); }
+  void ShowActive() {
+    page_->show();
+    QApplication::setActiveWindow(page_.get());
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+  }
+
+ private Q_SLOTS:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  void init() {
+    view_ = ViewSettings{};
+    page_ = std::make_unique<ParametersPage>(view_);
+    page_->resize(560, 520);
+  }
+  void cleanup() { page_.reset(); }
+
+  void controlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("StaticText1") << "StaticText1" << QPoint(9, 7);
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << QPoint(110, 3);
+    QTest::newRow("StringGrid1") << "StringGrid1" << QPoint(10, 35);
+    QTest::newRow("StringGrid2") << "StringGrid2" << QPoint(10 + 514 - 48 - 3, 35 + 21 + 4);
+    QTest::newRow("Bevel1") << "Bevel1" << QPoint(8, 33);
+    QTest::newRow("Panel1") << "Panel1" << QPoint(8, 106);
+    QTest::newRow("RadioGroup1") << "RadioGroup1" << QPoint(8, 165);
+    QTest::newRow("Edit1") << "Edit1" << QPoint(136, 210);
+    QTest::newRow("RadioGroup3") << "RadioGroup3" << QPoint(208, 165);
+    QTest::newRow("RadioGroup2") << "RadioGroup2" << QPoint(312, 165);
+    QTest::newRow("ComboBoxCM") << "ComboBoxCM" << QPoint(445, 182);
+    QTest::newRow("SpinEdit2") << "SpinEdit2" << QPoint(396, 209);
+    QTest::newRow("ComboBoxLegeme") << "ComboBoxLegeme" << QPoint(445, 210);
+    QTest::newRow("GroupBox3") << "GroupBox3" << QPoint(8, 242);
+    QTest::newRow("GroupBox1") << "GroupBox1" << QPoint(8, 284);
+    QTest::newRow("GroupBox2") << "GroupBox2" << QPoint(8, 325);
+    QTest::newRow("StaticText2") << "StaticText2" << QPoint(117, 380);
+    QTest::newRow("RadioButton1") << "RadioButton1" << QPoint(289, 376);
+    QTest::newRow("RadioButton2") << "RadioButton2" << QPoint(344, 376);
+    QTest::newRow("OKBtn") << "OKBtn" << QPoint(8, 398);
+    QTest::newRow("AvbrytBtn") << "AvbrytBtn" << QPoint(459, 398);
+  }
+  void controlsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    QCOMPARE(Find<QWidget>(name)->pos(), place);
+  }
+
+  void gridSizesFollowTheBodyCount() {
+    QSignalSpy heights(page_.get(), &ParametersPage::paramPageHeightChanged);
+    for (int n : {2, 5, 10, 3}) {
+      Bodies()->setValue(n);
+      QCOMPARE(Grid()->height(), n * 18 + 21 + 5);
+      QCOMPARE(Grid()->width(), 20 + 48 * 10 + 14);
+      QCOMPARE(Find<QWidget>("StringGrid2")->height(), n * 18 - 1);
+      QCOMPARE(Find<QWidget>("Bevel1")->height(), Grid()->height() + 5);
+      QCOMPARE(page_->ParamPageHeight(), (n - 2) * 18 + 515);
+      int shown = 0;
+      for (int r = 1; r <= 10; ++r) {
+        shown += Grid()->isRowHidden(r) ? 0 : 1;
+      }
+      QCOMPARE(shown, n);
+      QCOMPARE(Find<QSpinBox>("SpinEdit2")->maximum(), n);
+    }
+    QCOMPARE(heights.size(), 3);  // 2 was the value already
+    QCOMPARE(heights.last().at(0).toInt(), 18 + 515);
+  }
+
+  void controlsMoveByOneRowPitchPerBody() {
+    QMap<QString, int> start;
+    for (const QString& name : kMovingControls) {
+      start[name] = Find<QWidget>(name)->y();
+    }
+    const int contentHeight = Find<QWidget>("ScrollBox1Content")->height();
+    auto* graphs = Find<QCheckBox>("CheckBox4");
+    graphs->setChecked(true);
+
+    Bodies()->setValue(5);
+    for (const QString& name : kMovingControls) {
+      QCOMPARE(Find<QWidget>(name)->y(), start[name] + 3 * 18);
+    }
+    QCOMPARE(Find<QWidget>("ScrollBox1Content")->height(), contentHeight + 3 * 18);
+    QVERIFY(!graphs->isEnabled());
+    QVERIFY(!graphs->isChecked());
+
+    Bodies()->setValue(3);
+    for (const QString& name : kMovingControls) {
+      QCOMPARE(Find<QWidget>(name)->y(), start[name] + 18);
+    }
+    QVERIFY(graphs->isEnabled());
+    QVERIFY(!graphs->isChecked());
+    // Controls inside the groups keep their places in the group.
+    QCOMPARE(Find<QWidget>("Edit5")->parentWidget()->objectName(), QString("GroupBox3"));
+  }
+
+  void rowsBeyondTheCountKeepTheirData() {
+    Bodies()->setValue(4);
+    Grid()->SetCellText(kColName, 4, "Far");
+    Bodies()->setValue(2);
+    QVERIFY(Grid()->isRowHidden(4));
+    Bodies()->setValue(4);
+    QCOMPARE(Cell(kColName, 4), QString("Far"));
+  }
+
+  void threeDFieldsOnlyForThreeD_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("xy") << 0 << false;
+    QTest::newRow("xz") << 1 << false;
+    QTest::newRow("yz") << 2 << false;
+    QTest::newRow("3D") << 3 << true;
+  }
+  void threeDFieldsOnlyForThreeD() {
+    QFETCH(int, item);
+    QFETCH(bool, enabled);
+    Find<QRadioButton>("RadioGroup3Item3")->click();                      // from 3D ...
+    Find<QRadioButton>(QString("RadioGroup3Item%1").arg(item))->click();  // ... to the item
+    for (const char* name : {"StaticText7", "Edit5", "StaticText8", "Edit6"}) {
+      QCOMPARE(Find<QWidget>(name)->isEnabled(), enabled);
+    }
+  }
+
+  void projectionReportsTheOrbitProjectionAction() {
+    QSignalSpy allowed(page_.get(), &ParametersPage::orbitProjectionAllowed);
+    Find<QRadioButton>("RadioGroup3Item3")->click();
+    page_->SetLastSetupPerspective(true);
+    Find<QRadioButton>("RadioGroup3Item1")->click();
+    QCOMPARE(allowed.size(), 2);
+    QCOMPARE(allowed.at(0).at(0).toBool(), false);
+    QCOMPARE(allowed.at(1).at(0).toBool(), true);
+  }
+
+  void scaleAndPositionEnableTheirFields() {
+    auto* edit1 = Find<QLineEdit>("Edit1");
+    QVERIFY(!edit1->isEnabled());
+    Find<QRadioButton>("RadioGroup1Item1")->click();
+    QVERIFY(edit1->isEnabled());
+    Find<QRadioButton>("RadioGroup1Item0")->click();
+    QVERIFY(!edit1->isEnabled());
+
+    Find<QRadioButton>("RadioGroup2Item1")->click();
+    QVERIFY(Find<QWidget>("SpinEdit2")->isEnabled());
+    QVERIFY(Find<QWidget>("ComboBoxLegeme")->isEnabled());
+    for (const char* name : {"ComboBoxCM", "Edit2", "Edit3", "Edit4"}) {
+      QVERIFY2(!Find<QWidget>(name)->isEnabled(), name);
+    }
+    Find<QRadioButton>("RadioGroup2Item0")->click();
+    QVERIFY(!Find<QWidget>("SpinEdit2")->isEnabled());
+    QVERIFY(!Find<QWidget>("ComboBoxLegeme")->isEnabled());
+    for (const char* name : {"ComboBoxCM", "Edit2", "Edit3", "Edit4"}) {
+      QVERIFY2(Find<QWidget>(name)->isEnabled(), name);
+    }
+  }
+
+  void backgroundAndStellarPhotoExcludeEachOther() {
+    auto* stellar = Find<QCheckBox>("CheckBox2");
+    auto* black = Find<QRadioButton>("RadioButton1");
+    auto* white = Find<QRadioButton>("RadioButton2");
+    stellar->click();
+    QVERIFY(view_.showStellarBackground);
+    QVERIFY(!white->isEnabled());
+    stellar->click();
+    QVERIFY(!view_.showStellarBackground);
+    QVERIFY(white->isEnabled());
+
+    white->click();
+    QVERIFY(white->isChecked());
+    QVERIFY(!black->isChecked());
+    QVERIFY(!stellar->isEnabled());
+    black->click();
+    QVERIFY(!white->isChecked());
+    QVERIFY(stellar->isEnabled());
+  }
+
+  void switchesWriteTheViewAtOnce() {
+    Find<QCheckBox>("CheckBox1")->click();  // "Scaled Size: " off
+    QVERIFY(view_.enlargeSmallBodies);
+    Find<QCheckBox>("CheckBox3")->click();
+    QVERIFY(view_.showCoordinateSystem);
+    Find<QCheckBox>("CheckBox1")->click();
+    QVERIFY(!view_.enlargeSmallBodies);
+  }
+
+  void presetNamesComeFromTheHints() {
+    const QStringList names = {"Sun",   "Mercury",   "Venus",  "Earth",  "Moon",
+                               "Mars",  "Jupiter",   "Saturn", "Uranus", "Neptune",
+                               "Pluto", "Satellite", "Rocket"};
+    auto* strip = Find<PresetStrip>("Panel1");
+    for (int tag = 1; tag <= kPresetCount; ++tag) {
+      QCOMPARE(PresetNameFromHint(strip->Handle(tag)->toolTip()), names[tag - 1]);
+    }
+    QCOMPARE(strip->Handle(5)->toolTip(),
+             QString("Click on a body and drag it to a name field. This is the Moon."));
+    QCOMPARE(strip->Handle(12)->size(), QSize(36, 27));
+    QCOMPARE(strip->Handle(13)->size(), QSize(30, 38));
+    QCOMPARE(strip->Handle(1)->size(), QSize(30, 30));
+  }
+
+  void moonDropFillsTheRow() {
+    page_->StringGrid1DragDrop(kNameX, RowY(2), 5);
+    const QStringList expected = {"Moon", "7,35E22", "1738", "3,84E5", "0", "0", "0", "1020", "0"};
+    for (int c = kColName; c <= kColVz; ++c) {
+      QCOMPARE(Cell(c, 2), expected[c - kColName]);
+    }
+    QCOMPARE(view_.bodyColour[2], RgbColour(255, 255, 187));
+    QCOMPARE(view_.bodyColour[1], kDefaultBodyColours[1]);
+    QVERIFY(Cell(kColName, 1).isEmpty());
+
+    page_->StringGrid1DragDrop(kNameX, RowY(1), 3);
+    QCOMPARE(Cell(kColName, 1), QString("Venus"));
+    QCOMPARE(Cell(kColX, 1), QString("1,082E8"));
+  }
+
+  void dropOutsideTheNameColumnOrRowsDoesNothing_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("number column") << 10 << RowY(1);
+    QTest::newRow("left edge of the names") << 20 << RowY(1);
+    QTest::newRow("right edge of the names") << 68 << RowY(1);
+    QTest::newRow("mass column") << 90 << RowY(1);
+    QTest::newRow("row 3 of two") << kNameX << RowY(3);
+    QTest::newRow("above the rows") << kNameX << 2;
+  }
+  void dropOutsideTheNameColumnOrRowsDoesNothing() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    ParameterPage before;
+    page_->ReadPage(before);
+    page_->StringGrid1DragDrop(x, y, 5);
+    ParameterPage after;
+    page_->ReadPage(after);
+    QVERIFY(before.grid == after.grid);
+    QVERIFY(view_.bodyColour == kDefaultBodyColours);
+  }
+
+  void droppedHandleReachesTheGrid() {
+    // The drop handler's data path (the application routes drop events only during a drag).
+    QMimeData other;
+    other.setText("Earth");
+    QVERIFY(!Grid()->DropPresetData(&other, QPoint(kNameX, RowY(2))));
+    QMimeData mime;
+    mime.setData(kPresetMimeType, "4");
+    QVERIFY(Grid()->DropPresetData(&mime, QPoint(kNameX, RowY(2))));
+    QCOMPARE(Cell(kColName, 2), QString("Earth"));
+    QCOMPARE(view_.bodyColour[2], RgbColour(0, 0, 255));
+  }
+
+  void leavingAnEditedCellChecksIt_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("rejected");
+    QTest::newRow("two separators") << int(kColMass) << "1,5,3" << true;
+    QTest::newRow("letters") << int(kColVy) << "fast" << true;
+    QTest::newRow("comma decimal") << int(kColMass) << "1,5" << false;
+    QTest::newRow("relative x") << int(kColX) << "p+100" << false;
+    QTest::newRow("relative y") << int(kColY) << "P+100" << true;
+    QTest::newRow("name is free text") << int(kColName) << "1,5,3" << false;
+  }
+  void leavingAnEditedCellChecksIt() {
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(bool, rejected);
+    ShowActive();
+    MessageRecorder recorder;
+    BodyGrid* grid = Grid();
+    grid->setCurrentCell(2, column);
+    grid->editItem(grid->item(2, column));
+    auto* editor = grid->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    editor->setText(typed);
+    QTest::keyClick(editor, Qt::Key_Tab);
+
+    if (rejected) {
+      QCOMPARE(recorder.Messages().size(), size_t{1});
+      QCOMPARE(recorder.Messages()[0].text, kInvalidFormat);
+      QCOMPARE(recorder.Messages()[0].kind, MsgKind::Error);
+      QVERIFY(Cell(column, 2).isEmpty());
+      QCOMPARE(grid->currentRow(), 2);
+      QCOMPARE(grid->currentColumn(), column);
+      QCOMPARE(grid->selectedItems().size(), 1);
+      QVERIFY(grid->hasFocus());
+    } else {
+      QVERIFY(recorder.Messages().empty());
+      QCOMPARE(Cell(column, 2), typed);
+    }
+  }
+
+  void clickRechecksTheBodyCells() {
+    ShowActive();
+    Bodies()->setValue(3);
+    Grid()->SetCellText(kColRadius, 2, "x1");
+    Grid()->SetCellText(kColVz, 3, "bad");  // vz is not re-checked
+    Grid()->SetCellText(kColMass, 3, "7");
+    MessageRecorder recorder;
+    const QRect cell = Grid()->visualItemRect(Grid()->item(1, kColMass));
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(recorder.Messages().size(), size_t{1});
+    QCOMPARE(recorder.Messages()[0].text, kInvalidFormat);
+    QVERIFY(Cell(kColRadius, 2).isEmpty());
+    QCOMPARE(Cell(kColVz, 3), QString("bad"));
+    QCOMPARE(Cell(kColMass, 3), QString("7"));
+    QCOMPARE(Grid()->currentRow(), 2);
+    QCOMPARE(Grid()->currentColumn(), int(kColRadius));
+    QVERIFY(Grid()->AlwaysShowEditor());
+    Bodies()->setValue(4);
+    QVERIFY(!Grid()->AlwaysShowEditor());
+  }
+
+  void focusGoesToTheNamedField_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("scale") << int(FocusField::ScaleEdit) << "Edit1";
+    QTest::newRow("view distance") << int(FocusField::ViewDistanceEdit) << "Edit5";
+    QTest::newRow("view angle") << int(FocusField::ViewAngleEdit) << "Edit6";
+    QTest::newRow("vx") << int(FocusField::CmVelXEdit) << "Edit2";
+    QTest::newRow("vy") << int(FocusField::CmVelYEdit) << "Edit3";
+    QTest::newRow("vz") << int(FocusField::CmVelZEdit) << "Edit4";
+    QTest::newRow("grid") << int(FocusField::GridCell) << "StringGrid1";
+  }
+  void focusGoesToTheNamedField() {
+    QFETCH(int, field);
+    QFETCH(QString, name);
+    ShowActive();
+    Find<QRadioButton>("RadioGroup1Item1")->click();
+    Find<QRadioButton>("RadioGroup3Item3")->click();
+    Find<QPushButton>("OKBtn")->setFocus();
+    Message message;
+    message.focus = static_cast<FocusField>(field);
+    message.column = kColY;
+    message.row = 2;
+    page_->FocusField(message);
+    QCOMPARE(QApplication::focusWidget(), Find<QWidget>(name));
+    if (message.focus == FocusField::GridCell) {
+      QCOMPARE(Grid()->currentRow(), 2);
+      QCOMPARE(Grid()->currentColumn(), int(kColY));
+    }
+  }
+
+  void pageRoundTrip() {
+    ParameterPage in;
+    in.bodyCount = 4;
+    for (int r = 1; r <= 10; ++r) {
+      for (int c = kColName; c <= kColColour; ++c) {
+        in.grid[r][c] = QString("r%1c%2").arg(r).arg(c).toStdString();
+      }
+    }
+    in.scaleItem = 1;
+    in.scaleText = "1,5E6";
+    in.projectionItem = 3;
+    in.positionItem = 1;
+    in.referenceBody = 3;
+    in.anchorCentreOfMassItem = 2;
+    in.anchorBodyItem = 3;
+    in.viewDistanceText = "2";
+    in.viewAngleText = "-45";
+    in.scaledSize = false;
+    in.coordinateSystem = true;
+    in.stellarBackground = false;
+    in.cmVelText = {"1", "-2", "3,5"};
+    in.blackBackground = false;
+    page_->WritePage(in);
+
+    ParameterPage out;
+    page_->ReadPage(out);
+    QCOMPARE(out.bodyCount, 4);
+    for (int r = 1; r <= 10; ++r) {
+      for (int c = kColName; c <= kColColour; ++c) {
+        QCOMPARE(out.grid[r][c], in.grid[r][c]);
+      }
+    }
+    QCOMPARE(out.grid[0][kColName], std::string("Name"));
+    QCOMPARE(out.grid[3][kColNumber], std::string("3"));
+    QCOMPARE(out.scaleItem, 1);
+    QCOMPARE(out.scaleText, in.scaleText);
+    QCOMPARE(out.projectionItem, 3);
+    QCOMPARE(out.positionItem, 1);
+    QCOMPARE(out.referenceBody, 3);
+    QCOMPARE(out.anchorCentreOfMassItem, 2);
+    QCOMPARE(out.anchorBodyItem, 3);
+    QCOMPARE(out.viewDistanceText, in.viewDistanceText);
+    QCOMPARE(out.viewAngleText, in.viewAngleText);
+    QCOMPARE(out.scaledSize, false);
+    QCOMPARE(out.graphs, false);
+    QCOMPARE(out.coordinateSystem, true);
+    QCOMPARE(out.stellarBackground, false);
+    QVERIFY(out.cmVelText == in.cmVelText);
+    QCOMPARE(out.blackBackground, false);
+
+    // The page rearranged itself and its handlers ran.
+    QCOMPARE(Find<QWidget>("OKBtn")->y(), 398 + 2 * 18);
+    QVERIFY(Find<QWidget>("Edit1")->isEnabled());
+    QVERIFY(Find<QWidget>("Edit5")->isEnabled());
+    QVERIFY(Find<QWidget>("SpinEdit2")->isEnabled());
+    QVERIFY(!Find<QWidget>("ComboBoxCM")->isEnabled());
+    QVERIFY(!Find<QWidget>("CheckBox2")->isEnabled());
+    QVERIFY(!Find<QWidget>("CheckBox4")->isEnabled());
+    QVERIFY(view_.enlargeSmallBodies);
+    QVERIFY(view_.showCoordinateSystem);
+
+    // Graphs stay on for fewer than four bodies.
+    in.bodyCount = 3;
+    in.graphs = true;
+    page_->WritePage(in);
+    page_->ReadPage(out);
+    QVERIFY(out.graphs);
+
+    // The set-up's normalised texts come back.
+    in.grid[1][kColMass] = "1.5";
+    in.scaleText = "1000";
+    page_->WriteBackTexts(in);
+    QCOMPARE(Cell(kColMass, 1), QString("1.5"));
+    QCOMPARE(Find<QLineEdit>("Edit1")->text(), QString("1000"));
+  }
+
+  void colourDialogOnlyAfterArming() {
+    ShowActive();
+    int asked = 0;
+    std::optional<QColor> answer = QColor(1, 2, 3);
+    const BodyColourPicker previous =
+        SetBodyColourPicker([&](const QColor& initial, QWidget*) -> std::optional<QColor> {
+          ++asked;
+          if (asked == 1) {
+            [&] { QCOMPARE(initial, QColor(0, 0, 255)); }();  // body 2's colour
+          }
+          return answer;
+        });
+    auto* colours = Find<ColourColumn>("StringGrid2");
+
+    colours->setCurrentCell(1, 0);  // selected, never clicked or entered
+    QCOMPARE(asked, 0);
+
+    const QRect second = colours->visualItemRect(colours->item(1, 0));
+    QTest::mouseClick(colours->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(asked, 1);
+    QCOMPARE(view_.bodyColour[2], RgbColour(1, 2, 3));
+
+    answer.reset();  // cancelled: the colour stays
+    QTest::mouseClick(colours->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(asked, 2);
+    QCOMPARE(view_.bodyColour[2], RgbColour(1, 2, 3));
+
+    Bodies()->setValue(3);  // disarms
+    colours->setCurrentCell(0, 0);
+    QCOMPARE(asked, 2);
+    QCOMPARE(view_.bodyColour[1], kDefaultBodyColours[1]);
+    SetBodyColourPicker(previous);
+  }
+
+  void okAndCloseReportTheirClicks() {
+    QSignalSpy ok(page_.get(), &ParametersPage::okClicked);
+    QSignalSpy close(page_.get(), &ParametersPage::closeClicked);
+    QCOMPARE(page_->OkButton(), Find<QPushButton>("OKBtn"));
+    QVERIFY(page_->OkButton()->isDefault());
+    ShowActive();
+    Find<QLineEdit>("Edit2")->setFocus();
+    QTest::keyClick(Find<QLineEdit>("Edit2"), Qt::Key_Return);
+    QTest::keyClick(Find<QLineEdit>("Edit2"), Qt::Key_Escape);
+    QCOMPARE(ok.size(), 1);
+    QCOMPARE(close.size(), 1);
+  }
+
+  void everyControlHasAnAccessibleName() {
+    const auto widgets = page_->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* w : widgets) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+                           qobject_cast<QTableWidget*>(w) || qobject_cast<QGroupBox*>(w) ||
+                           qobject_cast<PresetHandle*>(w);
+      if (!control || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) {
+        continue;  // parts that Qt builds inside a control
+      }
+      ++checked;
+      QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+    QVERIFY(checked >= 40);
+    QCOMPARE(Find<QWidget>("CheckBox4")->accessibleName(), QString("Graphs:"));
+    QCOMPARE(Find<QWidget>("Edit3")->accessibleName(), QString("vy(m/s):"));
+  }
+
+  void gridFontsFollowTheScreen_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("header");
+    QTest::newRow("96") << 96 << 8 << 8;
+    QTest::newRow("105") << 105 << 8 << 8;
+    QTest::newRow("120") << 120 << 6 << 7;
+    QTest::newRow("144") << 144 << 6 << 7;
+  }
+  void gridFontsFollowTheScreen() {
+    QFETCH(int, dpi);
+    QFETCH(int, cell);
+    QFETCH(int, header);
+    QCOMPARE(GridFontPointSize(dpi, false), cell);
+    QCOMPARE(GridFontPointSize(dpi, true), header);
+  }
+
+  void everyPageTextIsThere() {
+    for (int i = 0; i < static_cast<int>(ParamText::Count_); ++i) {
+      QVERIFY2(!ParamString(static_cast<ParamText>(i)).isEmpty(), qPrintable(QString::number(i)));
+    }
+    QCOMPARE(Cell(kColColour, 0), QString("Color"));
+    QCOMPARE(Cell(kColVx, 0), QString("vx (m/s)"));
+    QCOMPARE(Cell(kColNumber, 10), QString("10"));
+  }
+};
+
+QTEST_MAIN(ParametersPageTest)
+#include "test_parameters_page.moc"
