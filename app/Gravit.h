@@ -28,6 +28,53 @@ class THovedVindu : public QMainWindow {
   /// The action of one row of the action table.
   QAction* Action(ActionId id) const { return actions_[Index(id)]; }
 
+  /// The actions by name.
+  QAction* FileNew1() const { return Action(ActionId::FileNew1); }
+  QAction* FileOpenSim1() const { return Action(ActionId::FileOpenSim1); }
+  QAction* FileSaveSim1() const { return Action(ActionId::FileSaveSim1); }
+  QAction* FileSaveAs1() const { return Action(ActionId::FileSaveAs1); }
+  QAction* FileClose1() const { return Action(ActionId::FileClose1); }
+  QAction* FilePrintScreen1() const { return Action(ActionId::FilePrintScreen1); }
+  QAction* FileSaveAsImage1() const { return Action(ActionId::FileSaveAsImage1); }
+  QAction* FileCopyImage1() const { return Action(ActionId::FileCopyImage1); }
+  QAction* FilePrintActivity1() const { return Action(ActionId::FilePrintActivity1); }
+  QAction* FilePrintGrid1() const { return Action(ActionId::FilePrintGrid1); }
+  QAction* FilePrintOrbitData1() const { return Action(ActionId::FilePrintOrbitData1); }
+  QAction* FileCopyGrid1() const { return Action(ActionId::FileCopyGrid1); }
+  QAction* FileCopyOrbitData1() const { return Action(ActionId::FileCopyOrbitData1); }
+  QAction* FileExit1() const { return Action(ActionId::FileExit1); }
+  QAction* SimulationStart1() const { return Action(ActionId::SimulationStart1); }
+  QAction* SimulationStartAll1() const { return Action(ActionId::SimulationStartAll1); }
+  QAction* SimulationStopAll1() const { return Action(ActionId::SimulationStopAll1); }
+  QAction* ZoomOut1() const { return Action(ActionId::ZoomOut1); }
+  QAction* ZoomIn1() const { return Action(ActionId::ZoomIn1); }
+  QAction* ViewHints1() const { return Action(ActionId::ViewHints1); }
+  QAction* ViewTime1() const { return Action(ActionId::ViewTime1); }
+  QAction* ViewTracks1() const { return Action(ActionId::ViewTracks1); }
+  QAction* ViewCenterofMass1() const { return Action(ActionId::ViewCenterofMass1); }
+  QAction* ViewStartPosition1() const { return Action(ActionId::ViewStartPosition1); }
+  QAction* ViewIntermediatePosition1() const { return Action(ActionId::ViewIntermediatePosition1); }
+  QAction* ViewSpeed1() const { return Action(ActionId::ViewSpeed1); }
+  QAction* ViewAcceleration1() const { return Action(ActionId::ViewAcceleration1); }
+  QAction* ViewDistance1() const { return Action(ActionId::ViewDistance1); }
+  QAction* ViewEnergy1() const { return Action(ActionId::ViewEnergy1); }
+  QAction* ViewVelocityVector1() const { return Action(ActionId::ViewVelocityVector1); }
+  QAction* ViewAccelerationVector1() const { return Action(ActionId::ViewAccelerationVector1); }
+  QAction* ViewOrbitProjection1() const { return Action(ActionId::ViewOrbitProjection1); }
+  QAction* OptionsChangedt1() const { return Action(ActionId::OptionsChangedt1); }
+  QAction* OptionsVariabledt1() const { return Action(ActionId::OptionsVariabledt1); }
+  QAction* OptionsTimeFormat1() const { return Action(ActionId::OptionsTimeFormat1); }
+  QAction* OptionsSeconds1() const { return Action(ActionId::OptionsSeconds1); }
+  QAction* OptionsYearsandDays1() const { return Action(ActionId::OptionsYearsandDays1); }
+  QAction* OptionsUpdateCoordinates1() const { return Action(ActionId::OptionsUpdateCoordinates1); }
+  QAction* OptionsChangeTrackColors1() const { return Action(ActionId::OptionsChangeTrackColors1); }
+  QAction* OptionsReverseOrbits1() const { return Action(ActionId::OptionsReverseOrbits1); }
+  QAction* OptionsEditParameters1() const { return Action(ActionId::OptionsEditParameters1); }
+  QAction* OptionsIntermediatePositions1() const {
+    return Action(ActionId::OptionsIntermediatePositions1);
+  }
+  QAction* OptionsChangeG1() const { return Action(ActionId::OptionsChangeG1); }
+
   QMdiArea* MdiArea() const { return mdiArea_; }
   WindowList& Windows() { return windows_; }
   const WindowList& Windows() const { return windows_; }

@@ -16,6 +16,7 @@
 #include "app/ParametersPage.h"
 #include "app/SimThread.h"
 #include "core/RunCommands.h"
+#include "resources/CommonStrings.h"
 #include "resources/MainWindowStrings.h"
 #include "setup/InputChecks.h"
 
@@ -287,7 +288,7 @@ void TSimDataForm::OKBtnClick() {
   CheckReport report;
   const bool ok = RunInputStage(page, state, view, fields, report);
   for (const Message& message : report.messages)
-    ShowMessageBox(QString::fromStdString(message.text), KindOf(message.kind));
+    ShowMessageBox(strings::MessageText(message), KindOf(message.kind));
   if (!ok) {
     for (const Message& message : report.messages) {
       if (message.focus != FocusField::None) {

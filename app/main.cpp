@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
   kelvara::THovedVindu mainWindow;
   kelvara::TPointerform::SetMainWindow(&mainWindow);
   mainWindow.show();
+  mainWindow.activateWindow();
 
   if (smoke) {
     QTimer::singleShot(0, &mainWindow, [&mainWindow] {

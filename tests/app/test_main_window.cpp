@@ -409,11 +409,11 @@ class MainWindowTest : public QObject {
   void exitStopsRunningWindowsFirst() {
     w_->FileNew1Execute();
     w_->FileNew1Execute();
-    TSimDataForm* first = w_->Windows().Window(1);
+    QPointer<TSimDataForm> first = w_->Windows().Window(1);
     first->state.running = true;  // a run in a window that is not the active one
-    QPointer<QMdiSubWindow> sub = first->SubWindow();
     w_->FileExit1Execute();
-    QVERIFY(!first->state.running || sub.isNull());
+    // The run was stopped first, so the window agreed to close.
+    QVERIFY(first.isNull() || (!first->state.running && !first->isVisible()));
     QCOMPARE(w_->Windows().windowCount, 0);
     QVERIFY(w_->Windows().appClosing);
     QVERIFY(w_->Windows().simThreads[1] == nullptr);
