@@ -203,6 +203,7 @@ void ParametersPage::Impl::Build() {
   pal.setColor(QPalette::Window, kPageColour);
   content->setPalette(pal);
   content->setAutoFillBackground(true);
+  content->setFont(QFont(QStringLiteral("Arial"), 8));
   scrollBox->setWidget(content);
   scrollBox->viewport()->setPalette(pal);
   scrollBox->viewport()->setAutoFillBackground(true);
