@@ -395,6 +395,12 @@ void ParametersPage::Impl::Connect() {
   QObject::connect(grid, &BodyGrid::gridClicked, page, [this] { StringGrid1Click(); });
   QObject::connect(grid, &BodyGrid::presetDropped, page,
                    [this](int x, int y, int tag) { page->StringGrid1DragDrop(x, y, tag); });
+  QObject::connect(strip, &PresetStrip::presetActivated, page, [this](int tag) {
+    // From the keyboard: the body goes to the name of the grid's current row.
+    const int row = std::max(grid->currentRow(), 1);
+    page->StringGrid1DragDrop(kNumberColWidth + kDefaultColWidth / 2,
+                              kHeaderRowHeight + 2 + (row - 1) * kRowPitch + kRowPitch / 2, tag);
+  });
   QObject::connect(colours, &ColourColumn::armed, page, [this] { colourPickArmed = true; });
   QObject::connect(colours, &ColourColumn::cellSelected, page,
                    [this](int r) { StringGrid2SelectCell(r); });

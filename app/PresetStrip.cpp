@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include "resources/ParameterPageStrings.h"
@@ -90,9 +92,34 @@ PresetHandle::PresetHandle(int tag, QWidget* parent) : QWidget(parent), tag_(tag
   setAttribute(Qt::WA_TranslucentBackground);
   setAutoFillBackground(false);
   setCursor(Qt::OpenHandCursor);
+  setFocusPolicy(Qt::TabFocus);
   setToolTip(PresetHint(tag));
   setAccessibleName(PresetNameFromHint(PresetHint(tag)));
   setAccessibleDescription(PresetHint(tag));
+}
+
+void PresetHandle::paintEvent(QPaintEvent* /*event*/) {
+  if (!hasFocus()) {
+    return;  // transparent: the strip's picture shows through
+  }
+  QPainter painter(this);
+  QPen pen(Qt::white);
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PresetHandle::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Q_EMIT activated(tag_);
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void PresetHandle::mousePressEvent(QMouseEvent* event) {
@@ -138,6 +165,7 @@ PresetStrip::PresetStrip(QWidget* parent) : QFrame(parent) {
   for (int tag = 1; tag <= kPresetCount; ++tag) {
     auto* handle = new PresetHandle(tag, picture_);
     handle->setGeometry(HandleRect(tag));
+    connect(handle, &PresetHandle::activated, this, &PresetStrip::presetActivated);
     handles_[static_cast<size_t>(tag - 1)] = handle;
   }
 }

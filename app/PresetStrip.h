@@ -31,14 +31,21 @@ QString PresetNameFromHint(const QString& hint);
 /// The MIME type of a dragged ready-made body; the data is its tag as decimal text.
 inline constexpr const char* kPresetMimeType = "application/x-kelvara-preset";
 
-/// One transparent drag handle laid over a body of the strip.
+/// One transparent drag handle laid over a body of the strip. From the keyboard, Space or Enter
+/// on a focused handle stands for dropping it on the current row's name.
 class PresetHandle : public QWidget {
   Q_OBJECT
  public:
   PresetHandle(int tag, QWidget* parent);
   int Tag() const { return tag_; }
 
+ Q_SIGNALS:
+  /// Space or Enter on the focused handle.
+  void activated(int tag);
+
  protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -56,6 +63,10 @@ class PresetStrip : public QFrame {
 
   /// The handle of tag 1..13.
   PresetHandle* Handle(int tag) const;
+
+ Q_SIGNALS:
+  /// A handle was activated from the keyboard.
+  void presetActivated(int tag);
 
  private:
   QLabel* picture_;

@@ -306,6 +306,18 @@ class ParametersPageTest : public QObject {
     QCOMPARE(view_.bodyColour[2], RgbColour(0, 0, 255));
   }
 
+  void keyboardPutsAPresetOnTheCurrentRow() {
+    ShowActive();
+    Bodies()->setValue(3);
+    Grid()->setCurrentCell(3, kColMass);
+    PresetHandle* saturn = Find<PresetStrip>("Panel1")->Handle(8);
+    saturn->setFocus();
+    QTest::keyClick(saturn, Qt::Key_Space);
+    QCOMPARE(Cell(kColName, 3), QString("Saturn"));
+    QCOMPARE(Cell(kColMass, 3), QString("5,69E26"));
+    QVERIFY(Cell(kColName, 2).isEmpty());
+  }
+
   void leavingAnEditedCellChecksIt_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
