@@ -17,6 +17,7 @@
 #include "app/ProcessValues.h"
 #include "app/SimData.h"
 #include "app/SimThread.h"
+#include "app/pointerform.h"
 #include "core/RunCommands.h"
 #include "resources/MainWindowStrings.h"
 
@@ -60,6 +61,7 @@ THovedVindu::~THovedVindu() {
 
 void THovedVindu::FormCreate() {
   setObjectName(QStringLiteral("HovedVindu"));
+  TPointerform::SetMainWindow(this);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);

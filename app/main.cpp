@@ -14,7 +14,6 @@
 #include "app/Msgdlg.h"
 #include "app/ProcessValues.h"
 #include "app/SimData.h"
-#include "app/pointerform.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -39,7 +38,6 @@ int main(int argc, char* argv[]) {
     recorder = std::make_unique<kelvara::MessageRecorder>();
 
   kelvara::THovedVindu mainWindow;
-  kelvara::TPointerform::SetMainWindow(&mainWindow);
   mainWindow.show();
   mainWindow.activateWindow();
 
