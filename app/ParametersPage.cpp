@@ -90,6 +90,8 @@ class DefaultButtonKeys : public QObject {
 struct ParametersPage::Impl {
   ParametersPage* page = nullptr;
   ViewSettings& view;
+  /// The context of the page's handlers: they end with the page's data, before its controls go.
+  QObject context;
 
   QScrollArea* scrollBox = nullptr;
   QWidget* content = nullptr;
@@ -360,52 +362,53 @@ void ParametersPage::Impl::Build() {
 }
 
 void ParametersPage::Impl::Connect() {
-  QObject::connect(spinEdit1, &QSpinBox::valueChanged, page, [this] { SpinEdit1Change(); });
-  QObject::connect(scaleItems, &QButtonGroup::idToggled, page, [this](int, bool on) {
+  QObject::connect(spinEdit1, &QSpinBox::valueChanged, &context, [this] { SpinEdit1Change(); });
+  QObject::connect(scaleItems, &QButtonGroup::idToggled, &context, [this](int, bool on) {
     if (on) {
       RadioGroup1Click();
     }
   });
-  QObject::connect(positionItems, &QButtonGroup::idToggled, page, [this](int, bool on) {
+  QObject::connect(positionItems, &QButtonGroup::idToggled, &context, [this](int, bool on) {
     if (on) {
       RadioGroup2Click();
     }
   });
-  QObject::connect(projectionItems, &QButtonGroup::idToggled, page, [this](int, bool on) {
+  QObject::connect(projectionItems, &QButtonGroup::idToggled, &context, [this](int, bool on) {
     if (on) {
       RadioGroup3Click();
     }
   });
-  QObject::connect(checkBox1, &QCheckBox::toggled, page, [this] { CheckBox1Click(); });
-  QObject::connect(checkBox2, &QCheckBox::toggled, page, [this] { CheckBox2Click(); });
-  QObject::connect(checkBox3, &QCheckBox::toggled, page, [this] { CheckBox3Click(); });
-  QObject::connect(radioButton1, &QRadioButton::toggled, page, [this](bool on) {
+  QObject::connect(checkBox1, &QCheckBox::toggled, &context, [this] { CheckBox1Click(); });
+  QObject::connect(checkBox2, &QCheckBox::toggled, &context, [this] { CheckBox2Click(); });
+  QObject::connect(checkBox3, &QCheckBox::toggled, &context, [this] { CheckBox3Click(); });
+  QObject::connect(radioButton1, &QRadioButton::toggled, &context, [this](bool on) {
     if (on) {
       RadioButton1Click();
     }
   });
-  QObject::connect(radioButton2, &QRadioButton::toggled, page, [this](bool on) {
+  QObject::connect(radioButton2, &QRadioButton::toggled, &context, [this](bool on) {
     if (on) {
       RadioButton2Click();
     }
   });
-  QObject::connect(grid, &BodyGrid::cellEditFinished, page, [this](int column, int row) {
+  QObject::connect(grid, &BodyGrid::cellEditFinished, &context, [this](int column, int row) {
     StringGrid1SetEditText(column, row, grid->CellText(column, row));
   });
-  QObject::connect(grid, &BodyGrid::gridClicked, page, [this] { StringGrid1Click(); });
-  QObject::connect(grid, &BodyGrid::presetDropped, page,
+  QObject::connect(grid, &BodyGrid::gridClicked, &context, [this] { StringGrid1Click(); });
+  QObject::connect(grid, &BodyGrid::presetDropped, &context,
                    [this](int x, int y, int tag) { page->StringGrid1DragDrop(x, y, tag); });
-  QObject::connect(strip, &PresetStrip::presetActivated, page, [this](int tag) {
+  QObject::connect(strip, &PresetStrip::presetActivated, &context, [this](int tag) {
     // From the keyboard: the body goes to the name of the grid's current row.
     const int row = std::max(grid->currentRow(), 1);
     page->StringGrid1DragDrop(kNumberColWidth + kDefaultColWidth / 2,
                               kHeaderRowHeight + 2 + (row - 1) * kRowPitch + kRowPitch / 2, tag);
   });
-  QObject::connect(colours, &ColourColumn::armed, page, [this] { colourPickArmed = true; });
-  QObject::connect(colours, &ColourColumn::cellSelected, page,
+  QObject::connect(colours, &ColourColumn::armed, &context, [this] { colourPickArmed = true; });
+  QObject::connect(colours, &ColourColumn::cellSelected, &context,
                    [this](int r) { StringGrid2SelectCell(r); });
-  QObject::connect(okBtn, &QPushButton::clicked, page, [this] { Q_EMIT page->okClicked(); });
-  QObject::connect(avbrytBtn, &QPushButton::clicked, page, [this] { Q_EMIT page->closeClicked(); });
+  QObject::connect(okBtn, &QPushButton::clicked, &context, [this] { Q_EMIT page->okClicked(); });
+  QObject::connect(avbrytBtn, &QPushButton::clicked, &context,
+                   [this] { Q_EMIT page->closeClicked(); });
 }
 
 void ParametersPage::Impl::SpinEdit1Change() {
