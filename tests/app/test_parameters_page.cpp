@@ -358,6 +358,18 @@ class ParametersPageTest : public QObject {
     }
   }
 
+  void destroyingThePageWithAnOpenEditorChecksNothing() {
+    ShowActive();
+    MessageRecorder recorder;
+    Grid()->setCurrentCell(1, kColMass);
+    Grid()->editItem(Grid()->item(1, kColMass));
+    auto* editor = Grid()->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    editor->setText("not a number");
+    page_.reset();
+    QVERIFY(recorder.Messages().empty());
+  }
+
   void clickRechecksTheBodyCells() {
     ShowActive();
     Bodies()->setValue(3);
