@@ -287,18 +287,19 @@ void TSimDataForm::OKBtnClick() {
   InputStageFields fields;
   CheckReport report;
   const bool ok = RunInputStage(page, state, view, fields, report);
+  // What the input stage took over stays, also after a failure: the filled and normalised cells.
+  parameters_->WriteBackTexts(page);
   for (const Message& message : report.messages)
     ShowMessageBox(strings::MessageText(message), KindOf(message.kind));
   if (!ok) {
-    for (const Message& message : report.messages) {
-      if (message.focus != FocusField::None) {
-        parameters_->FocusField(message);
+    // Each message put the focus on its field in turn, so the last one with a field keeps it.
+    for (auto it = report.messages.rbegin(); it != report.messages.rend(); ++it) {
+      if (it->focus != FocusField::None) {
+        parameters_->FocusField(*it);
         break;
       }
     }
-    return;
   }
-  parameters_->WriteBackTexts(page);
 }
 
 bool TSimDataForm::CloseWindow() {

@@ -403,7 +403,13 @@ class MainWindowTest : public QObject {
     form->Parameters()->OkButton()->click();
     QVERIFY(!recorder_->Messages().empty());
     QCOMPARE(recorder_->Messages().front().kind, MsgKind::Error);
+    QCOMPARE(recorder_->Messages().front().text, QString("Mass must be greater than zero."));
     QVERIFY(!form->state.readyToRun);
+    // The filled cells stay filled after the failure, as the input stage left them.
+    ParameterPage page;
+    form->Parameters()->ReadPage(page);
+    QCOMPARE(QString::fromStdString(page.grid[1][kColMass]), QString("0"));
+    QCOMPARE(QString::fromStdString(page.grid[2][kColVz]), QString("0"));
   }
 
   void exitStopsRunningWindowsFirst() {
