@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SimFiles.h"
+
 #include <limits>
 
 namespace kelvara {
@@ -11,54 +13,17 @@ const Separators kDot{'.', ','};
 
 /// A three-body record whose values all survive a trip through a window unchanged.
 SimFileRecord WindowRecord() {
-  SimFileRecord r;
-  r.bodyCount = 3;
-  r.name = {"Sun", "Earth", "Moon"};
-  r.mass = {"1.989e30", "5.97e24", "7.35e22"};
-  r.radius = {"696000", "6371", "1737"};
-  r.x = {"0", "149.6e6", "P+384400"};
-  r.y = {"0", "0", "0"};
-  r.z = {"1", "2", "3"};
-  r.vx = {"0", "0", "0"};
-  r.vy = {"0", "29780", "P+1022"};
-  r.vz = {"-1", "-2", "-3"};
-  r.autoScale = false;
-  r.scaleText = "4e8";
-  r.centreBody = 2;
-  r.blackBackground = false;
-  r.dtFactor = 2e-6;
-  r.timeStep = 3600.0;
-  r.projectionPlane = 3;
-  r.viewDistanceText = "0.75";
-  r.viewAngleText = "35";
-  r.showTime = false;
+  SimFileRecord r = test::SampleRecord();
   r.showStartPositions = true;
-  r.showSpeeds = true;
   r.showDistances = true;
   r.showVelocityVectors = true;
-  r.showCentreOfMass = true;
   r.showCoordinateSystem = true;
-  r.showGraphs = true;
-  r.variableTimeStep = true;
-  r.enlargeSmallBodies = true;
-  r.timeInSeconds = false;
-  r.cmVelText = {"10", "20", "30"};
-  r.anchorCentreOfMass = 2;
-  r.anchorBody = 3;
-  r.windowWidth = 800;
-  r.windowHeight = 600;
-  for (size_t i = 0; i < r.bodyColour.size(); ++i) {
-    r.bodyColour[i] = 0x00102030u + static_cast<uint32_t>(i);
-  }
-  r.showTracks = false;
-  r.showOrbitProjection = true;
-  r.showIntermediatePositions = true;
+  r.showEnergies = false;
+  // Values a double holds exactly, as the window keeps them.
+  r.dtFactor = 2e-6;
+  r.timeStep = 3600.0;
   r.intermediateInterval = 86400.0;
-  r.showIntermediateFor = {true,  false, true,  false, false, false,
-                           false, false, false, false, true};
   r.gravConst = 6.67e-11;
-  r.showHints = false;
-  r.connectingLines = true;
   return r;
 }
 

@@ -1,10 +1,12 @@
 #include "setup/SimFile.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "SimFiles.h"
 
 #include <cerrno>
 #include <cmath>
@@ -20,57 +22,8 @@ namespace kelvara {
 namespace {
 
 namespace fs = std::filesystem;
+using test::SampleRecord;
 using Bytes = std::array<uint8_t, kSimFileSize>;
-
-/// A three-body record with a distinct value in every field.
-SimFileRecord SampleRecord() {
-  SimFileRecord r;
-  r.bodyCount = 3;
-  r.name = {"Sun", "Earth", "Moon"};
-  r.mass = {"1.989e30", "5.97e24", "7.35e22"};
-  r.radius = {"696000", "6371", "1737"};
-  r.x = {"0", "149.6e6", "P+384400"};
-  r.y = {"0", "0", "0"};
-  r.z = {"1", "2", "3"};
-  r.vx = {"0", "0", "0"};
-  r.vy = {"0", "29780", "P+1022"};
-  r.vz = {"-1", "-2", "-3"};
-  r.autoScale = false;
-  r.scaleText = "4e8";
-  r.centreBody = 2;
-  r.blackBackground = false;
-  r.dtFactor = 2e-6L;
-  r.timeStep = 3600.0L;
-  r.projectionPlane = 3;
-  r.viewDistanceText = "0.75";
-  r.viewAngleText = "35";
-  r.showTime = false;
-  r.showSpeeds = true;
-  r.showEnergies = true;
-  r.showCentreOfMass = true;
-  r.showGraphs = true;
-  r.variableTimeStep = true;
-  r.enlargeSmallBodies = true;
-  r.timeInSeconds = false;
-  r.cmVelText = {"10", "20", "30"};
-  r.anchorCentreOfMass = 2;
-  r.anchorBody = 3;
-  r.windowWidth = 800;
-  r.windowHeight = 600;
-  for (size_t i = 0; i < r.bodyColour.size(); ++i) {
-    r.bodyColour[i] = 0x00102030u + static_cast<uint32_t>(i);
-  }
-  r.showTracks = false;
-  r.showOrbitProjection = true;
-  r.showIntermediatePositions = true;
-  r.intermediateInterval = 86400.0L;
-  r.showIntermediateFor = {true,  false, true,  false, false, false,
-                           false, false, false, false, true};
-  r.gravConst = 6.67e-11L;
-  r.showHints = false;
-  r.connectingLines = true;
-  return r;
-}
 
 uint32_t U32At(const Bytes& b, size_t offset) {
   return static_cast<uint32_t>(b[offset]) | static_cast<uint32_t>(b[offset + 1]) << 8 |
