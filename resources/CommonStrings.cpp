@@ -6,9 +6,9 @@
 #include "setup/InputChecks.h"
 
 // The core's texts are translated at run time with the core's own text as the source text, so
-// that the string table stays the one place that holds them and the core stays free of Qt. Qt's
-// translation tools therefore do not find them in the sources; a translation file lists them
-// under the context "ResourceStrings" with the text exactly as ResourceStrings.cpp holds it.
+// that the string table stays the one place that holds them and the core stays free of Qt. The
+// table marks them with QT_TRANSLATE_NOOP under the context "ResourceStrings", where Qt's
+// translation tools find them.
 
 namespace kelvara::strings {
 namespace {

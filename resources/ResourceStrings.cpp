@@ -2,57 +2,67 @@
 
 #include <array>
 
+// Qt's translation tools find the texts by this marker; the core itself needs no Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace kelvara {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(MessageId::Count_)> kTexts = {
-    " and ",
-    " have collided!\rSimulation terminated.",
-    "The speed has become greater than 10% of the speed of light!\r"
-    "May be due to unrealistic values of some of the parameters.\r"
-    "Simulation terminated.",
-    "The program tried to perform an illegal floating point operation.\r"
-    "The simulation rate (i.e. dt) may be too large,\r"
-    "the distance between two bodies has become very large,\r"
-    "or you have entered implausible values for some of the parameters.",
-    "Body ",
-    "Invalid number format.\rUse +, - , digits, decimal separator and E\re.g. -3.45E7",
-    "Invalid number.",
-    "Mass must be greater than zero.",
-    "Unrealistically large mass!",
-    "Radius must be greater than zero.",
-    "Unrealistically large radius!",
-    "Unrealistically large position coordinate!",
-    "Speed is greater than 10% of speed of light.\r"
-    "The simulation will not give correct results.\r"
-    "Please decrease speed.",
-    "Invalid number in scale field.",
-    "Scale must be greater than zero.",
-    "The chosen scale was too small.\rIt has been increased.",
-    "Invalid number in view distance field.",
-    "Invalid number in view angle field.",
-    "View distance must be in the interval 0.2 to 10.",
-    "View angle must be in the interval -90 to 90 degrees.",
-    "Invalid value for vx.",
-    "Invalid value for vy.",
-    "Invalid value for vz.",
-    "vx is greater than 10% of speed of light",
-    "vy is greater than 10% of speed of light",
-    "vz is greater than 10% of speed of light",
-    "Body no ",
-    " and ",
-    " are too close.\rIncrease distance or decrease radii.",
-    "Invalid value for dt",
-    "dt must be greater than 0.",
-    "Unable to read file.",
-    "Invalid file format.",
-    "Invalid filename.",
-    "No write access.\rTry another file name.",
-    "Invalid disk.",
-    "Disk is write protected.",
-    "Disk not ready.",
-    "Insufficient disk space.",
-    "An unknown error occurred while writing to the disk.",
+    QT_TRANSLATE_NOOP("ResourceStrings", " and "),
+    QT_TRANSLATE_NOOP("ResourceStrings", " have collided!\rSimulation terminated."),
+    QT_TRANSLATE_NOOP("ResourceStrings",
+                      "The speed has become greater than 10% of the speed of light!\r"
+                      "May be due to unrealistic values of some of the parameters.\r"
+                      "Simulation terminated."),
+    QT_TRANSLATE_NOOP("ResourceStrings",
+                      "The program tried to perform an illegal floating point operation.\r"
+                      "The simulation rate (i.e. dt) may be too large,\r"
+                      "the distance between two bodies has become very large,\r"
+                      "or you have entered implausible values for some of the parameters."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Body "),
+    QT_TRANSLATE_NOOP(
+        "ResourceStrings",
+        "Invalid number format.\rUse +, - , digits, decimal separator and E\re.g. -3.45E7"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid number."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Mass must be greater than zero."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Unrealistically large mass!"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Radius must be greater than zero."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Unrealistically large radius!"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Unrealistically large position coordinate!"),
+    QT_TRANSLATE_NOOP("ResourceStrings",
+                      "Speed is greater than 10% of speed of light.\r"
+                      "The simulation will not give correct results.\r"
+                      "Please decrease speed."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid number in scale field."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Scale must be greater than zero."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "The chosen scale was too small.\rIt has been increased."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid number in view distance field."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid number in view angle field."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "View distance must be in the interval 0.2 to 10."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "View angle must be in the interval -90 to 90 degrees."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for vx."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for vy."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for vz."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "vx is greater than 10% of speed of light"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "vy is greater than 10% of speed of light"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "vz is greater than 10% of speed of light"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Body no "),
+    QT_TRANSLATE_NOOP("ResourceStrings", " and "),
+    QT_TRANSLATE_NOOP("ResourceStrings", " are too close.\rIncrease distance or decrease radii."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for dt"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "dt must be greater than 0."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Unable to read file."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid file format."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid filename."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "No write access.\rTry another file name."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid disk."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Disk is write protected."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Disk not ready."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Insufficient disk space."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "An unknown error occurred while writing to the disk."),
 };
 
 }  // namespace
