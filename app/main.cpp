@@ -11,12 +11,14 @@
 #include <memory>
 
 #include "app/Gravit.h"
+#include "app/HintStyle.h"
 #include "app/Msgdlg.h"
 #include "app/ProcessValues.h"
 #include "app/SimData.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new kelvara::HintStyle);
   QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
   QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
   QCoreApplication::setApplicationVersion(kelvara::ProgramVersion());
