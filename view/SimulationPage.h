@@ -1,0 +1,90 @@
+#pragma once
+// The simulation page's pictures: the layer without the moving bodies (trailBitmap), the composed
+// frame (frameBitmap), the body images, the track history, and the routines that paint them: the
+// start positions, the painting step in 2D and 3D, arrows, stamps and the time text. Works on
+// QImages with QPainter only, so the window, the command-line renderer and printing share it.
+//
+// Thread: main thread only (the worker waits while a painting step runs).
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "core/SimulationState.h"
+#include "view/ViewSettings.h"
+
+namespace kelvara {
+
+/// One raw position [m].
+struct PositionRecord {
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+
+class SimulationPage {
+ public:
+  SimulationPage();
+
+  // --- Set-up -------------------------------------------------------------------------------
+  /// Resizes both bitmaps to viewWidth × viewHeight of `view` and fills them with the background
+  /// (black, or white when `blackBackground` is false).
+  void ResetBitmaps(const ViewSettings& view, bool blackBackground);
+  /// Allocates the history: 320000 div (n + 1) rows (halved while memory runs out); row 0 empty.
+  void AllocateHistory(int bodyCount);
+  /// Body images and pictures for the current radii (`TilordnBilder`); loads
+  /// programFolder/Pictures/<name>.jpg while the run has not been started. Calls FinnSkjermRadier
+  /// in 2D; returns true when the zoom limit is reached. `names` holds the grid names [1..n].
+  bool TilordnBilder(const SimulationState& s, ViewSettings& view,
+                     const std::array<std::string, kBodySlots>& names, const QString& programFolder);
+  /// Draws the bodies at their start (or restart) positions; records the history's row 0.
+  void PlottStartPos(const SimulationState& s, ViewSettings& view);
+
+  // --- Painting steps (every 2000 steps) ------------------------------------------------------
+  void PaintStep2D(const SimulationState& s, ViewSettings& view);
+  void PaintStep3D(const SimulationState& s, ViewSettings& view);
+  /// The rectangle of frameBitmap changed since the last call (the window repaints only that).
+  QRect TakeDirtyRect();
+
+  // --- Pieces ---------------------------------------------------------------------------------
+  /// True when some body moved more than 40 px since the arrows were last drawn.
+  bool ArrowsDue(const SimulationState& s, const ViewSettings& view) const;
+  /// An arrow from (x0, y0) to (x1, y1) on both bitmaps; nothing when it is 4 px or shorter.
+  void DrawArrow(int x0, int y0, int x1, int y1, Colour colour, int penWidth);
+  /// True when t is an intermediate-position time: (round(t) mod round(interval)) < dt · 2000.
+  bool IntermediateDue(double t, double timeStep) const;
+
+  /// The time read-out's text: "123 s ", "1.235E+06 s " or "3 y 12 d ".
+  static QString TimeText(double t, bool timeInSeconds);
+  /// A shaded ball of `colour` (0x00BBGGRR) filling a square image.
+  static void TegnStjerne(QImage& image, Colour colour);
+  /// Every pixel whose red, green and blue are all below `threshold` becomes black.
+  static void BlackenDarkPixels(QImage& image, int threshold);
+
+  // --- Data the window and the redraws read -----------------------------------------------------
+  const QImage& frameBitmap() const { return frame_; }
+  const QImage& trailBitmap() const { return trail_; }
+  QImage& mutableTrailBitmap() { return trail_; }
+  QImage& mutableFrameBitmap() { return frame_; }
+
+  std::vector<PositionRecord> trackHistory;  ///< historyCapacity × (n + 1), row-major
+  int historyCapacity = 0;
+  int historyRow = 0;
+  bool historyWrapped = false;
+  int historyColumns = 0;  ///< n + 1
+
+  double intermediateInterval = 0.0;  ///< s; 0 until set
+  std::array<bool, kBodySlots> showIntermediateFor{};  ///< [1..11]
+  bool connectingLines = false;
+  std::array<int32_t, kBodySlots> arrowAnchorX{}, arrowAnchorY{};
+
+ private:
+  QImage frame_, trail_;
+  std::array<QImage, kBodySlots> bodyImage_;
+  std::array<QImage, kBodySlots> bodyPicture_;
+  std::array<bool, kBodySlots> hasPicture_{};
+  std::array<QRect, kBodySlots> bodyRect_{}, lastBodyRect_{};
+  QRect dirty_;
+};
+
+}  // namespace kelvara

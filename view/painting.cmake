@@ -1,0 +1,1 @@
+# The painting library kelvara_view (QImage/QPainter, libjpeg) is defined here.
