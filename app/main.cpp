@@ -1,20 +1,24 @@
 // Kelvara: the program's main block. Creates the main window and runs the message loop until it
-// closes. With --smoke-test the program opens one simulation window, lets the message loop run,
+// closes. A simulation file named on the command line opens once the main window shows. With
+// --smoke-test the program opens one simulation window, lets the message loop run,
 // reports what it saw on standard output and exits through Exit.
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 
+#include "app/FileCommands.h"
 #include "app/Gravit.h"
 #include "app/HintStyle.h"
 #include "app/Msgdlg.h"
 #include "app/ProcessValues.h"
 #include "app/SimData.h"
+#include "resources/FileStrings.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -31,8 +35,11 @@ int main(int argc, char* argv[]) {
       QStringLiteral("smoke-test"),
       QStringLiteral("Open one simulation window, let the program run briefly, then exit."));
   parser.addOption(smokeTest);
+  parser.addPositionalArgument(QStringLiteral("file"), kelvara::FileArgumentText(),
+                               QStringLiteral("[file.sim]"));
   parser.process(app);
   const bool smoke = parser.isSet(smokeTest);
+  const QStringList files = parser.positionalArguments();
 
   // In the smoke test no box may wait for a click: messages are noted and printed instead.
   std::unique_ptr<kelvara::MessageRecorder> recorder;
@@ -40,8 +47,15 @@ int main(int argc, char* argv[]) {
     recorder = std::make_unique<kelvara::MessageRecorder>();
 
   kelvara::THovedVindu mainWindow;
+  kelvara::ConnectFileCommands(mainWindow);
   mainWindow.show();
   mainWindow.activateWindow();
+
+  if (!files.isEmpty()) {
+    const QString path = QFileInfo(files.front()).absoluteFilePath();
+    QTimer::singleShot(0, &mainWindow,
+                       [&mainWindow, path] { kelvara::OpenSimFile(mainWindow, path); });
+  }
 
   if (smoke) {
     QTimer::singleShot(0, &mainWindow, [&mainWindow] {

@@ -1,0 +1,238 @@
+#include "app/FileCommands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <cerrno>
+
+#include "app/FileDialogs.h"
+#include "app/Gravit.h"
+#include "app/Msgdlg.h"
+#include "app/ParametersPage.h"
+#include "app/SimData.h"
+#include "resources/CommonStrings.h"
+#include "resources/FileStrings.h"
+#include "setup/SimFile.h"
+
+namespace kelvara {
+namespace {
+
+constexpr const char* kStateName = "LagreDialog1";
+constexpr const char* kConnectedProperty = "kelvaraFileCommandsConnected";
+constexpr int kLastPlane = 4;
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+void ShowError(MessageId id) {
+  ShowMessageBox(strings::Message(id), MsgKind::Error);
+}
+
+/// Whether the caption ends with one of the projection suffixes (a set-up has put it there).
+bool HasProjectionSuffix(const QString& caption) {
+  for (int plane = 1; plane <= kLastPlane; ++plane)
+    if (caption.endsWith(ProjectionSuffixText(plane)))
+      return true;
+  return false;
+}
+
+/// The window's caption and its Window-menu entry.
+void SetCaption(THovedVindu& main, TSimDataForm& form, const QString& caption) {
+  form.setWindowTitle(caption);
+  if (form.windowNumber >= 1 && form.windowNumber <= main.Windows().maxWindows)
+    if (QAction* entry = main.Simulering(form.windowNumber))
+      entry->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+QSize WindowSize(const TSimDataForm& form) {
+  if (const QMdiSubWindow* sub = form.SubWindow())
+    return sub->size();
+  return form.size();
+}
+
+/// Steps 6 to 19 of Open on the new window: page, view, state, actions.
+void FillNewWindow(THovedVindu& main, TSimDataForm& form, const SimFileRecord& record,
+                   SimFileState& file) {
+  ParameterPage page;
+  FillWindowFromRecord(record, page, form.view, form.state, file.fields);
+  file.planeFromFile = true;
+
+  ParametersPage* parameters = form.Parameters();
+  parameters->SetLastSetupPerspective(form.view.perspective);
+  parameters->WritePage(page);
+  form.view.orbitDataShown = false;  // no read-outs yet: their copy and print stay locked
+
+  main.ViewHints1()->setChecked(file.fields.showHints);
+  form.UpdateViewParams();
+  parameters->update();
+}
+
+}  // namespace
+
+SimFileState& FileStateOf(TSimDataForm& form) {
+  auto* state =
+      form.findChild<SimFileState*>(QString::fromLatin1(kStateName), Qt::FindDirectChildrenOnly);
+  if (state == nullptr) {
+    state = new SimFileState(&form);
+    state->setObjectName(QString::fromLatin1(kStateName));
+  }
+  return *state;
+}
+
+const SimFileState* FindFileState(const TSimDataForm& form) {
+  return form.findChild<const SimFileState*>(QString::fromLatin1(kStateName),
+                                             Qt::FindDirectChildrenOnly);
+}
+
+QString CaptionOfFile(const QString& path) {
+  return QFileInfo(path).completeBaseName();
+}
+
+QString WithDefaultSuffix(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    return path;
+  return path + QStringLiteral(".sim");
+}
+
+bool ProjectionPlaneKnown(const TSimDataForm& form) {
+  const SimFileState* file = FindFileState(form);
+  return (file != nullptr && file->planeFromFile) || form.state.readyToRun ||
+         form.state.runStarted || HasProjectionSuffix(form.windowTitle());
+}
+
+MessageId WriteErrorMessage(int errorCode) {
+  switch (errorCode) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EISDIR:
+      return MessageId::InvalidFilename;
+    case EACCES:
+    case EPERM:
+      return MessageId::NoWriteAccess;
+    case EROFS:
+      return MessageId::DiskWriteProtected;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return MessageId::InsufficientDiskSpace;
+    case ENODEV:
+    case ENXIO:
+      return MessageId::DiskNotReady;
+    default:
+      return MessageId::UnknownWriteError;
+  }
+}
+
+TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
+  const SimFileReadResult read = ReadSimFile(LocalPath(path));
+  if (read.error == SimFileError::UnableToRead) {
+    ShowError(MessageId::UnableToReadFile);
+    return nullptr;
+  }
+  if (read.error == SimFileError::InvalidFormat) {
+    ShowError(MessageId::InvalidFileFormat);
+    return nullptr;
+  }
+
+  WindowList& windows = main.Windows();
+  const int before = windows.windowCount;
+  main.FileNew1Execute();
+  if (windows.windowCount != before + 1)
+    return nullptr;
+  TSimDataForm* form = windows.Window(windows.windowCount);
+  if (form == nullptr)
+    return nullptr;
+
+  // Read-only: the file carries no owner write permission (the read-only attribute), or this
+  // user may not write it.
+  const QFileInfo info(path);
+  form->openedReadOnly = !info.isWritable() || !info.permissions().testFlag(QFile::WriteOwner);
+  SimFileState& file = FileStateOf(*form);
+  file.fileName = info.absoluteFilePath();
+  SetCaption(main, *form, CaptionOfFile(path));
+  FillNewWindow(main, *form, read.record, file);
+  return form;
+}
+
+int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path) {
+  SimFileState& file = FileStateOf(form);
+  file.fields.showHints = main.ViewHints1()->isChecked();
+  ParameterPage page;
+  form.Parameters()->ReadPage(page);
+  const QSize size = WindowSize(form);
+  const SimFileRecord record =
+      RecordFromWindow(page, form.view, form.state, file.fields, size.width(), size.height());
+
+  int errorCode = 0;
+  if (!WriteSimFile(LocalPath(path), record, &errorCode))
+    return errorCode != 0 ? errorCode : EIO;
+
+  const QString suffix =
+      ProjectionPlaneKnown(form) ? ProjectionSuffixText(form.view.projectionPlane) : QString();
+  SetCaption(main, form, CaptionOfFile(path) + suffix);
+  return 0;
+}
+
+bool SaveSimWindow(THovedVindu& main, TSimDataForm& form) {
+  const SimFileState* file = FindFileState(form);
+  if (file == nullptr || file->fileName.isEmpty())
+    return SaveSimWindowAs(main, form);
+  const int errorCode = LagreFil(main, form, file->fileName);
+  if (errorCode != 0) {
+    ShowError(WriteErrorMessage(errorCode));
+    return false;
+  }
+  return true;
+}
+
+bool SaveSimWindowAs(THovedVindu& main, TSimDataForm& form) {
+  const SimFileState* known = FindFileState(form);
+  const QString start =
+      known != nullptr && !known->fileName.isEmpty() ? known->fileName : main.OpenDialogFolder();
+  const QString path = WithDefaultSuffix(FileDialogs().AskSaveFile(&form, start));
+  if (path.isEmpty())
+    return false;
+  const int errorCode = LagreFil(main, form, path);
+  if (errorCode != 0) {
+    ShowError(WriteErrorMessage(errorCode));
+    return false;
+  }
+  FileStateOf(form).fileName = QFileInfo(path).absoluteFilePath();
+  return true;
+}
+
+TSimDataForm* FileOpenSim1Execute(THovedVindu& main) {
+  const QString path = FileDialogs().AskOpenFile(&main, main.OpenDialogFolder());
+  if (path.isEmpty())
+    return nullptr;
+  return OpenSimFile(main, path);
+}
+
+bool FileSaveSim1Execute(THovedVindu& main) {
+  TSimDataForm* form = main.ActiveSimWindow();
+  return form != nullptr && SaveSimWindow(main, *form);
+}
+
+bool FileSaveAs1Execute(THovedVindu& main) {
+  TSimDataForm* form = main.ActiveSimWindow();
+  return form != nullptr && SaveSimWindowAs(main, *form);
+}
+
+void ConnectFileCommands(THovedVindu& main) {
+  if (main.property(kConnectedProperty).toBool())
+    return;
+  main.setProperty(kConnectedProperty, true);
+  THovedVindu* window = &main;
+  QObject::connect(main.FileOpenSim1(), &QAction::triggered, &main,
+                   [window] { FileOpenSim1Execute(*window); });
+  QObject::connect(main.FileSaveSim1(), &QAction::triggered, &main,
+                   [window] { FileSaveSim1Execute(*window); });
+  QObject::connect(main.FileSaveAs1(), &QAction::triggered, &main,
+                   [window] { FileSaveAs1Execute(*window); });
+}
+
+}  // namespace kelvara

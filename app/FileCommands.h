@@ -1,0 +1,70 @@
+#pragma once
+// Open, Save and Save As of simulation files: the main window's commands FileOpenSim1,
+// FileSaveSim1 and FileSaveAs1, and the simulation window's LagreFil. A window remembers its
+// file through a small state object of its own (the save dialog's file name and the window's
+// fields that only the file carries).
+
+#include <QObject>
+#include <QString>
+
+#include "resources/ResourceStrings.h"
+#include "setup/PageRecord.h"
+
+namespace kelvara {
+
+class THovedVindu;
+class TSimDataForm;
+
+/// What a simulation window keeps of its file. Lives as the child "LagreDialog1" of the window.
+class SimFileState : public QObject {
+  Q_OBJECT
+ public:
+  explicit SimFileState(QObject* parent) : QObject(parent) {}
+
+  QString fileName;            ///< full path that Save writes to; empty when the window has no file
+  WindowFileFields fields;     ///< intermediate positions, connecting lines, hint switch
+  bool planeFromFile = false;  ///< the projection plane came from an opened file
+};
+
+/// The window's file state, made on first use.
+SimFileState& FileStateOf(TSimDataForm& form);
+/// The window's file state, or null when it has none yet.
+const SimFileState* FindFileState(const TSimDataForm& form);
+
+/// The caption of a file: its name without folder and without its (last) extension.
+QString CaptionOfFile(const QString& path);
+/// `path` with ".sim" appended when its name has no extension.
+QString WithDefaultSuffix(const QString& path);
+/// Whether the window's projection plane is one a caption may show: it was set up, or its
+/// plane came from a file.
+bool ProjectionPlaneKnown(const TSimDataForm& form);
+
+/// The message of a failed write, from the system's error code (errno).
+MessageId WriteErrorMessage(int errorCode);
+
+/// Reads `path` and fills a new simulation window from it. On a read failure shows "Unable to
+/// read file." or "Invalid file format." and creates nothing. Returns the new window, or null
+/// (failure, or no room for another window).
+TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path);
+
+/// Writes the window's record to `path` (the old file stays intact when the write fails) and,
+/// on success, sets the caption (file name and projection suffix) and the Window-menu entry.
+/// Returns 0, or the system's error code of the failure.
+int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path);
+
+/// Save: writes to the window's file when it has one, else Save As. A write error is shown.
+/// Returns whether the file was written.
+bool SaveSimWindow(THovedVindu& main, TSimDataForm& form);
+/// Save As: asks for a file name, writes and remembers it. Returns whether the file was written.
+bool SaveSimWindowAs(THovedVindu& main, TSimDataForm& form);
+
+/// The main window's commands; each works on the active simulation window (Open on a new one).
+TSimDataForm* FileOpenSim1Execute(THovedVindu& main);
+bool FileSaveSim1Execute(THovedVindu& main);
+bool FileSaveAs1Execute(THovedVindu& main);
+
+/// Connects the actions FileOpenSim1, FileSaveSim1 and FileSaveAs1 to the commands above (once;
+/// further calls do nothing).
+void ConnectFileCommands(THovedVindu& main);
+
+}  // namespace kelvara

@@ -1,0 +1,16 @@
+#pragma once
+// The texts of the simulation file commands that the shared tables do not hold, from the
+// program's string table (context "ResourceStrings" of the translator).
+
+#include <QString>
+
+namespace kelvara {
+
+/// The caption suffix of a projection plane: " - xy plane" (1), " - xz plane" (2),
+/// " - yz plane" (3), " - 3D view" (4); empty for any other value.
+QString ProjectionSuffixText(int projectionPlane);
+
+/// The description of the program's command-line argument, a simulation file to open.
+QString FileArgumentText();
+
+}  // namespace kelvara

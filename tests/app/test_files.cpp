@@ -1,0 +1,340 @@
+// Simulation files in the windows: Open fills a new window, Save and Save As write the window's
+// record, and every failure gives its message without a half-made window or a lost file.
+
+#include <unistd.h>
+#include <QAction>
+#include <QFileInfo>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "SimFiles.h"
+#include "app/FileCommands.h"
+#include "app/FileDialogs.h"
+#include "app/Gravit.h"
+#include "app/Msgdlg.h"
+#include "app/ParametersPage.h"
+#include "app/SimData.h"
+#include "setup/SimFile.h"
+
+using namespace kelvara;
+using kelvara::test::SampleRecord;
+using kelvara::test::ScratchFolder;
+
+namespace {
+
+QString Q(const std::string& path) {
+  return QString::fromStdString(path);
+}
+
+ParameterPage PageOf(const TSimDataForm& form) {
+  ParameterPage page;
+  form.Parameters()->ReadPage(page);
+  return page;
+}
+
+/// Fails the test at the first field in which the two pages differ.
+void ComparePages(const ParameterPage& a, const ParameterPage& b) {
+  QCOMPARE(a.bodyCount, b.bodyCount);
+  for (int row = 1; row <= a.bodyCount; ++row)
+    for (int col = kColName; col <= kColVz; ++col)
+      QCOMPARE(Q(a.grid[row][col]), Q(b.grid[row][col]));
+  QCOMPARE(a.scaleItem, b.scaleItem);
+  QCOMPARE(Q(a.scaleText), Q(b.scaleText));
+  QCOMPARE(a.projectionItem, b.projectionItem);
+  QCOMPARE(a.positionItem, b.positionItem);
+  QCOMPARE(a.referenceBody, b.referenceBody);
+  QCOMPARE(a.anchorCentreOfMassItem, b.anchorCentreOfMassItem);
+  QCOMPARE(a.anchorBodyItem, b.anchorBodyItem);
+  QCOMPARE(Q(a.viewDistanceText), Q(b.viewDistanceText));
+  QCOMPARE(Q(a.viewAngleText), Q(b.viewAngleText));
+  QCOMPARE(a.scaledSize, b.scaledSize);
+  QCOMPARE(a.graphs, b.graphs);
+  QCOMPARE(a.coordinateSystem, b.coordinateSystem);
+  QCOMPARE(a.stellarBackground, b.stellarBackground);
+  for (size_t i = 0; i < 3; ++i)
+    QCOMPARE(Q(a.cmVelText[i]), Q(b.cmVelText[i]));
+  QCOMPARE(a.blackBackground, b.blackBackground);
+}
+
+/// The record's bytes with the window size, which reading ignores, set to zero.
+std::array<uint8_t, kSimFileSize> BytesWithoutWindowSize(SimFileRecord record) {
+  record.windowWidth = 0;
+  record.windowHeight = 0;
+  return EncodeSimFile(record);
+}
+
+}  // namespace
+
+class FilesTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void init() {
+    recorder_ = std::make_unique<MessageRecorder>();
+    dialogs_ = std::make_unique<FileDialogAnswers>();
+    scratch_ = std::make_unique<ScratchFolder>();
+    w_ = std::make_unique<THovedVindu>();
+    ConnectFileCommands(*w_);
+    ConnectFileCommands(*w_);  // a second call adds nothing: one question per command
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+  }
+
+  void cleanup() {
+    w_.reset();
+    // Permissions taken away by a test come back so that the folder can be removed.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(scratch_->File("")), ignored))
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ignored);
+    scratch_.reset();
+    dialogs_.reset();
+    recorder_.reset();
+  }
+
+  void openFillsTheWindowAndSaveWritesItBack() {
+    const SimFileRecord sample = SampleRecord();
+    const QString path = Q(scratch_->Write("Three bodies.sim", sample));
+    dialogs_->AnswerOpen(path);
+    w_->FileOpenSim1()->trigger();
+    QCOMPARE(dialogs_->OpenAsked(), 1);
+    QVERIFY(recorder_->Messages().empty());
+    QCOMPARE(w_->Windows().windowCount, 1);
+    TSimDataForm* opened = w_->ActiveSimWindow();
+    QVERIFY(opened != nullptr);
+
+    // Caption without folder, extension or suffix; the Window-menu entry follows it.
+    QCOMPARE(opened->windowTitle(), QStringLiteral("Three bodies"));
+    QCOMPARE(w_->Simulering(1)->text(), QStringLiteral("Three bodies"));
+    QVERIFY(!opened->openedReadOnly);
+    QCOMPARE(FindFileState(*opened)->fileName, QFileInfo(path).absoluteFilePath());
+
+    // The page, the view and the main window's switches take the file's values.
+    const ParameterPage page = PageOf(*opened);
+    QCOMPARE(page.bodyCount, 3);
+    QCOMPARE(page.grid[1][kColName], std::string("Sun"));
+    QCOMPARE(page.grid[2][kColMass], std::string("5.97e24"));
+    QCOMPARE(page.grid[3][kColRadius], std::string("1737"));
+    QCOMPARE(page.grid[3][kColX], std::string("P+384400"));
+    QCOMPARE(page.grid[2][kColVz], std::string("-2"));
+    QCOMPARE(page.scaleItem, 1);
+    QCOMPARE(page.scaleText, std::string("4e8"));
+    QCOMPARE(page.positionItem, 1);
+    QCOMPARE(page.referenceBody, 2);
+    QCOMPARE(page.projectionItem, 2);
+    QCOMPARE(page.anchorCentreOfMassItem, 2);
+    QCOMPARE(page.anchorBodyItem, 3);
+    QVERIFY(!page.blackBackground);
+    QVERIFY(!page.scaledSize);
+    QCOMPARE(page.cmVelText[2], std::string("30"));
+    QVERIFY(opened->view.showSpeeds && opened->view.showEnergies && !opened->view.showTime);
+    QVERIFY(opened->state.variableTimeStep.load());
+    QVERIFY(w_->ViewSpeed1()->isChecked());
+    QVERIFY(!w_->ViewTime1()->isChecked());
+    QVERIFY(w_->OptionsVariabledt1()->isChecked());
+    QVERIFY(!w_->OptionsChangedt1()->isEnabled());
+    QVERIFY(!w_->FileCopyOrbitData1()->isEnabled());
+    QVERIFY(!w_->ViewHints1()->isChecked());  // the sample's hint switch is off
+
+    // Save As: the caption takes the file's plane (yz) as the first set-up would.
+    const QString copy = Q(scratch_->File("copy.sim"));
+    dialogs_->AnswerSave(copy);
+    QVERIFY(FileSaveAs1Execute(*w_));
+    QCOMPARE(dialogs_->LastSaveStart(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(opened->windowTitle(), QStringLiteral("copy - yz plane"));
+    QCOMPARE(w_->Simulering(1)->text(), QStringLiteral("copy - yz plane"));
+
+    // The written record is the one read, apart from the window size.
+    const SimFileReadResult written = ReadSimFile(copy.toStdString());
+    QCOMPARE(int(written.error), int(SimFileError::None));
+    QVERIFY(written.record.windowWidth > 0 && written.record.windowHeight > 0);
+    // The window holds dtFactor and G as doubles.
+    SimFileRecord expected = sample;
+    expected.dtFactor = static_cast<double>(sample.dtFactor);
+    expected.gravConst = static_cast<double>(sample.gravConst);
+    QVERIFY(BytesWithoutWindowSize(written.record) == BytesWithoutWindowSize(expected));
+
+    // And opened again it gives the same page in a second window.
+    dialogs_->AnswerOpen(copy);
+    w_->FileOpenSim1()->trigger();
+    QCOMPARE(w_->Windows().windowCount, 2);
+    TSimDataForm* reopened = w_->ActiveSimWindow();
+    QVERIFY(reopened != opened);
+    QCOMPARE(reopened->windowTitle(), QStringLiteral("copy"));
+    ComparePages(PageOf(*reopened), PageOf(*opened));
+    QVERIFY(recorder_->Messages().empty());
+  }
+
+  void unreadableFilesGiveAMessageAndNoWindow_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no such file
+    QTest::addColumn<QString>("message");
+    const auto good = EncodeSimFile(SampleRecord());
+    const QByteArray record(reinterpret_cast<const char*>(good.data()), int(good.size()));
+    const QString unable = QStringLiteral("Unable to read file.");
+    const QString invalid = QStringLiteral("Invalid file format.");
+
+    QTest::newRow("missing file") << QByteArray() << unable;
+    QTest::newRow("short file") << record.left(100) << unable;
+    QTest::newRow("4896-byte record") << record.left(4896) << unable;
+    QByteArray badLength = record;
+    badLength[0] = 6;
+    QTest::newRow("wrong length byte") << badLength << invalid;
+    QByteArray badLetters = record;
+    badLetters[3] = 'X';
+    QTest::newRow("wrong letters") << badLetters << invalid;
+    QByteArray elevenBodies = record;
+    elevenBodies[8] = 11;
+    QTest::newRow("eleven bodies") << elevenBodies << invalid;
+  }
+
+  void unreadableFilesGiveAMessageAndNoWindow() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = bytes.isEmpty() ? Q(scratch_->File("none.sim"))
+                                         : Q(scratch_->WriteBytes("bad.sim", bytes.toStdString()));
+    dialogs_->AnswerOpen(path);
+    w_->FileOpenSim1()->trigger();
+    QCOMPARE(recorder_->Messages().size(), size_t(1));
+    QCOMPARE(recorder_->Messages()[0].text, message);
+    QCOMPARE(int(recorder_->Messages()[0].kind), int(MsgKind::Error));
+    QCOMPARE(w_->Windows().windowCount, 0);
+    QVERIFY(w_->ActiveSimWindow() == nullptr);
+  }
+
+  void cancelledDialogsDoNothing() {
+    w_->FileOpenSim1()->trigger();  // no answer queued: Cancel
+    QCOMPARE(w_->Windows().windowCount, 0);
+    w_->FileNew1Execute();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    QVERIFY(!FileSaveAs1Execute(*w_));
+    QVERIFY(!FileSaveSim1Execute(*w_));
+    QCOMPARE(dialogs_->SaveAsked(), 2);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Untitled"));
+    QVERIFY(recorder_->Messages().empty());
+  }
+
+  void saveOfANamedWindowWritesWithoutAsking() {
+    w_->FileNew1Execute();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    ParameterPage page = PageOf(*form);
+    page.grid[1][kColName] = "Sun";
+    page.grid[2][kColName] = "Earth";
+    form->Parameters()->WritePage(page);
+
+    // Without a file, Save asks once; the name gets the default extension; no set-up yet, so
+    // the caption has no plane.
+    dialogs_->AnswerSave(Q(scratch_->File("orbit")));
+    QVERIFY(FileSaveSim1Execute(*w_));
+    QCOMPARE(dialogs_->SaveAsked(), 1);
+    QCOMPARE(dialogs_->LastSaveStart(), w_->OpenDialogFolder());
+    QCOMPARE(form->windowTitle(), QStringLiteral("orbit"));
+    const std::string file = scratch_->File("orbit.sim");
+    QCOMPARE(Q(ReadSimFile(file).record.name[1]), QStringLiteral("Earth"));
+
+    // Now Save writes to that file and asks no more.
+    page.grid[2][kColName] = "Mars";
+    form->Parameters()->WritePage(page);
+    QVERIFY(FileSaveSim1Execute(*w_));
+    QCOMPARE(dialogs_->SaveAsked(), 1);
+    QCOMPARE(Q(ReadSimFile(file).record.name[1]), QStringLiteral("Mars"));
+    QVERIFY(recorder_->Messages().empty());
+
+    // A Save whose write fails shows the write error, and the old file stays.
+    std::filesystem::remove(file);
+    std::filesystem::remove(scratch_->File(""));
+    QVERIFY(!FileSaveSim1Execute(*w_));
+    QCOMPARE(recorder_->Messages().size(), size_t(1));
+    QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Invalid filename."));
+    QCOMPARE(dialogs_->SaveAsked(), 1);
+  }
+
+  void saveAsWriteErrors_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing folder") << false << QStringLiteral("Invalid filename.");
+    QTest::newRow("read-only folder")
+        << true << QStringLiteral("No write access.\rTry another file name.");
+  }
+
+  void saveAsWriteErrors() {
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, message);
+    if (readOnlyFolder && ::geteuid() == 0)
+      QSKIP("the superuser writes into read-only folders");
+
+    // A window that has a file already, so that a failure must keep both file and caption.
+    const std::string old = scratch_->Write("old.sim", SampleRecord());
+    dialogs_->AnswerOpen(Q(old));
+    w_->FileOpenSim1()->trigger();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    QVERIFY(form != nullptr);
+
+    std::string target;
+    if (readOnlyFolder) {
+      const std::filesystem::path folder = scratch_->File("locked");
+      std::filesystem::create_directory(folder);
+      target = scratch_->Write("locked/kept.sim", SampleRecord());
+      std::filesystem::permissions(
+          folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    } else {
+      target = scratch_->File("no such folder/new.sim");
+    }
+    const auto before = std::filesystem::exists(target) ? std::filesystem::file_size(target) : 0;
+
+    dialogs_->AnswerSave(Q(target));
+    QVERIFY(!FileSaveAs1Execute(*w_));
+    QCOMPARE(recorder_->Messages().size(), size_t(1));
+    QCOMPARE(recorder_->Messages()[0].text, message);
+    QCOMPARE(int(recorder_->Messages()[0].kind), int(MsgKind::Error));
+    QCOMPARE(form->windowTitle(), QStringLiteral("old"));
+    QCOMPARE(FindFileState(*form)->fileName, QFileInfo(Q(old)).absoluteFilePath());
+    if (readOnlyFolder)
+      QCOMPARE(std::filesystem::file_size(target), before);
+  }
+
+  void writeErrorCodesPickTheirMessages() {
+    const std::pair<int, MessageId> cases[] = {
+        {ENOENT, MessageId::InvalidFilename},       {ENOTDIR, MessageId::InvalidFilename},
+        {EACCES, MessageId::NoWriteAccess},         {EPERM, MessageId::NoWriteAccess},
+        {EROFS, MessageId::DiskWriteProtected},     {ENOSPC, MessageId::InsufficientDiskSpace},
+        {EDQUOT, MessageId::InsufficientDiskSpace}, {ENODEV, MessageId::DiskNotReady},
+        {ENXIO, MessageId::DiskNotReady},           {EIO, MessageId::UnknownWriteError},
+        {0, MessageId::UnknownWriteError},
+    };
+    for (const auto& [code, id] : cases)
+      QCOMPARE(int(WriteErrorMessage(code)), int(id));
+  }
+
+  void aReadOnlyFileOpensMarkedReadOnly() {
+    const std::string path = scratch_->Write("fixed.sim", SampleRecord());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    const std::string writable = scratch_->Write("open.sim", SampleRecord());
+
+    TSimDataForm* fixed = OpenSimFile(*w_, Q(path));
+    QVERIFY(fixed != nullptr);
+    QVERIFY(fixed->openedReadOnly);
+    QVERIFY(fixed->CurrentSituation().openedReadOnly);
+    TSimDataForm* open = OpenSimFile(*w_, Q(writable));
+    QVERIFY(open != nullptr);
+    QVERIFY(!open->openedReadOnly);
+    QVERIFY(recorder_->Messages().empty());
+  }
+
+  void noFifthWindowFromAFile() {
+    const QString path = Q(scratch_->Write("a.sim", SampleRecord()));
+    for (int i = 0; i < 4; ++i)
+      QVERIFY(OpenSimFile(*w_, path) != nullptr);
+    QVERIFY(OpenSimFile(*w_, path) == nullptr);
+    QCOMPARE(w_->Windows().windowCount, 4);
+  }
+
+ private:
+  std::unique_ptr<MessageRecorder> recorder_;
+  std::unique_ptr<FileDialogAnswers> dialogs_;
+  std::unique_ptr<ScratchFolder> scratch_;
+  std::unique_ptr<THovedVindu> w_;
+};
+
+QTEST_MAIN(FilesTest)
+#include "test_files.moc"
