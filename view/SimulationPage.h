@@ -7,6 +7,7 @@
 // Thread: main thread only (the worker waits while a painting step runs).
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -14,6 +15,8 @@
 
 #include "core/SimulationState.h"
 #include "view/ViewSettings.h"
+
+class QPainter;
 
 namespace kelvara {
 
@@ -35,8 +38,11 @@ class SimulationPage {
   /// Body images and pictures for the current radii (`TilordnBilder`); loads
   /// programFolder/Pictures/<name>.jpg while the run has not been started. Calls FinnSkjermRadier
   /// in 2D; returns true when the zoom limit is reached. `names` holds the grid names [1..n].
+  /// programFolder ends with a separator. When `picturesFolder` is set it is used instead of
+  /// programFolder/Pictures/.
   bool TilordnBilder(const SimulationState& s, ViewSettings& view,
-                     const std::array<std::string, kBodySlots>& names, const QString& programFolder);
+                     const std::array<std::string, kBodySlots>& names,
+                     const QString& programFolder);
   /// Draws the bodies at their start (or restart) positions; records the history's row 0.
   void PlottStartPos(const SimulationState& s, ViewSettings& view);
 
@@ -54,8 +60,9 @@ class SimulationPage {
   /// True when t is an intermediate-position time: (round(t) mod round(interval)) < dt · 2000.
   bool IntermediateDue(double t, double timeStep) const;
 
-  /// The time read-out's text: "123 s ", "1.235E+06 s " or "3 y 12 d ".
-  static QString TimeText(double t, bool timeInSeconds);
+  /// The time read-out's text for t [s]: "123 s ", "1.235E+06 s " or "3 y 12 d "; `decimal` is
+  /// the decimal separator of the scientific form.
+  static QString TimeText(double t, bool timeInSeconds, QChar decimal = QLatin1Char('.'));
   /// A shaded ball of `colour` (0x00BBGGRR) filling a square image.
   static void TegnStjerne(QImage& image, Colour colour);
   /// Every pixel whose red, green and blue are all below `threshold` becomes black.
@@ -66,6 +73,18 @@ class SimulationPage {
   const QImage& trailBitmap() const { return trail_; }
   QImage& mutableTrailBitmap() { return trail_; }
   QImage& mutableFrameBitmap() { return frame_; }
+  /// The image drawn for entry i [1..n+1], its transparent pixels already cleared (alpha 0).
+  const QImage& bodyImage(int i) const { return bodyImage_[i]; }
+  /// Body i's picture as loaded (or the 20 × 20 drawn ball) [1..n].
+  const QImage& bodyPicture(int i) const { return bodyPicture_[i]; }
+  bool hasPicture(int i) const { return hasPicture_[i]; }
+  /// The background colour of both bitmaps (black or white).
+  QRgb backgroundColour() const { return background_; }
+  /// Records that the window changed `rect` of frameBitmap itself (it is repainted with the rest).
+  void AddDirty(const QRect& rect) { dirty_ |= rect; }
+
+  /// Where the pictures are read from instead of programFolder/Pictures/ (empty: not used).
+  QString picturesFolder;
 
   std::vector<PositionRecord> trackHistory;  ///< historyCapacity × (n + 1), row-major
   int historyCapacity = 0;
@@ -73,7 +92,7 @@ class SimulationPage {
   bool historyWrapped = false;
   int historyColumns = 0;  ///< n + 1
 
-  double intermediateInterval = 0.0;  ///< s; 0 until set
+  double intermediateInterval = 0.0;                   ///< s; 0 until set
   std::array<bool, kBodySlots> showIntermediateFor{};  ///< [1..11]
   bool connectingLines = false;
   std::array<int32_t, kBodySlots> arrowAnchorX{}, arrowAnchorY{};
@@ -85,6 +104,12 @@ class SimulationPage {
   std::array<bool, kBodySlots> hasPicture_{};
   std::array<QRect, kBodySlots> bodyRect_{}, lastBodyRect_{};
   QRect dirty_;
+  QRgb background_ = 0xFF000000;
+
+  void RecordHistory(const SimulationState& s, int j, int row);
+  void DrawTrack(QPainter& trail, QPainter& frame, QPoint from, QPoint to, QRgb colour);
+  void DrawArrows(const SimulationState& s, const ViewSettings& view);
+  void MakeCentreOfMassMark(int n);
 };
 
 }  // namespace kelvara

@@ -1,0 +1,144 @@
+#include "view/Jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <QFile>
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+namespace kelvara {
+namespace {
+
+/// libjpeg's error manager with a way back: a fatal error jumps to the saved point instead of
+/// ending the process; warnings are ignored.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+};
+
+void OnFatalError(j_common_ptr cinfo) {
+  auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+  std::longjmp(manager->jump, 1);
+}
+
+void OnMessage(j_common_ptr /*cinfo*/) {}
+
+void InstallErrorManager(ErrorManager& manager) {
+  jpeg_std_error(&manager.base);
+  manager.base.error_exit = OnFatalError;
+  manager.base.output_message = OnMessage;
+}
+
+std::FILE* OpenFile(const QString& path, const char* mode) {
+  return std::fopen(QFile::encodeName(path).constData(), mode);
+}
+
+/// Decodes an open file into *image. No object with a destructor lives in this frame, so a jump
+/// back from libjpeg leaves nothing behind; libjpeg's own pools are freed by jpeg_destroy.
+bool DecodeFile(std::FILE* file, QImage* image) {
+  jpeg_decompress_struct cinfo;
+  ErrorManager errors;
+  cinfo.err = &errors.base;
+  InstallErrorManager(errors);
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_stdio_src(&cinfo, file);
+  jpeg_read_header(&cinfo, TRUE);
+  const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  const int width = static_cast<int>(cinfo.output_width);
+  const int height = static_cast<int>(cinfo.output_height);
+  const int components = cinfo.output_components;
+  *image = QImage(width, height, QImage::Format_RGB32);
+  if (image->isNull()) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                              cinfo.output_width * components, 1);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    const int y = static_cast<int>(cinfo.output_scanline);
+    jpeg_read_scanlines(&cinfo, row, 1);
+    auto* out = reinterpret_cast<QRgb*>(image->scanLine(y));
+    const JSAMPLE* in = row[0];
+    for (int x = 0; x < width; ++x, in += components) {
+      if (cmyk) {
+        // Adobe's files store CMYK inverted: each value is already 255 − ink.
+        const int k = in[3];
+        out[x] = qRgb(in[0] * k / 255, in[1] * k / 255, in[2] * k / 255);
+      } else {
+        out[x] = qRgb(in[0], in[1], in[2]);
+      }
+    }
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+/// Encodes an RGB888 image into an open file; see DecodeFile for the frame's rule.
+bool EncodeFile(const QImage* rgb, std::FILE* file, int quality) {
+  jpeg_compress_struct cinfo;
+  ErrorManager errors;
+  cinfo.err = &errors.base;
+  InstallErrorManager(errors);
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_compress(&cinfo);
+    return false;
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_stdio_dest(&cinfo, file);
+  cinfo.image_width = static_cast<JDIMENSION>(rgb->width());
+  cinfo.image_height = static_cast<JDIMENSION>(rgb->height());
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, quality, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb->constScanLine(static_cast<int>(cinfo.next_scanline)));
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QString& path) {
+  std::FILE* file = OpenFile(path, "rb");
+  if (file == nullptr) {
+    return {};
+  }
+  QImage image;
+  const bool ok = DecodeFile(file, &image);
+  std::fclose(file);
+  return ok ? image : QImage();
+}
+
+bool EncodeJpeg(const QImage& image, const QString& path, int quality) {
+  if (image.isNull() || quality < 1 || quality > 100) {
+    return false;
+  }
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  std::FILE* file = OpenFile(path, "wb");
+  if (file == nullptr) {
+    return false;
+  }
+  bool ok = EncodeFile(&rgb, file, quality);
+  ok = std::ferror(file) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok) {
+    QFile::remove(path);
+  }
+  return ok;
+}
+
+}  // namespace kelvara
