@@ -155,6 +155,8 @@ TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
   file.fileName = info.absoluteFilePath();
   SetCaption(main, *form, CaptionOfFile(path));
   FillNewWindow(main, *form, read.record, file);
+  if (const auto& lookUp = ActivityPageLookup())
+    lookUp(*form, file.fileName);
   return form;
 }
 
@@ -203,6 +205,11 @@ bool SaveSimWindowAs(THovedVindu& main, TSimDataForm& form) {
   }
   FileStateOf(form).fileName = QFileInfo(path).absoluteFilePath();
   return true;
+}
+
+std::function<void(TSimDataForm& form, const QString& path)>& ActivityPageLookup() {
+  static std::function<void(TSimDataForm&, const QString&)> lookUp;
+  return lookUp;
 }
 
 TSimDataForm* FileOpenSim1Execute(THovedVindu& main) {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "resources/ResourceStrings.h"
 #include "setup/PageRecord.h"
@@ -57,6 +58,10 @@ int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path);
 bool SaveSimWindow(THovedVindu& main, TSimDataForm& form);
 /// Save As: asks for a file name, writes and remembers it. Returns whether the file was written.
 bool SaveSimWindowAs(THovedVindu& main, TSimDataForm& form);
+
+/// The look-up of an opened window's activities page (the page named after the file); empty
+/// until the activities code fills it in. Open calls it last, with the file's full path.
+std::function<void(TSimDataForm& form, const QString& path)>& ActivityPageLookup();
 
 /// The main window's commands; each works on the active simulation window (Open on a new one).
 TSimDataForm* FileOpenSim1Execute(THovedVindu& main);

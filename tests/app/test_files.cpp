@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -319,6 +322,52 @@ class FilesTest : public QObject {
     QVERIFY(open != nullptr);
     QVERIFY(!open->openedReadOnly);
     QVERIFY(recorder_->Messages().empty());
+  }
+
+  void theProgramsDialogsAreSetUpForSimulationFiles() {
+    struct Seen {
+      QString title, suffix;
+      QStringList filters;
+      int fileMode = -1, acceptMode = -1;
+    };
+    auto lookAndCancel = [](Seen& seen) {
+      QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+          return;
+        seen = {dialog->windowTitle(), dialog->defaultSuffix(), dialog->nameFilters(),
+                int(dialog->fileMode()), int(dialog->acceptMode())};
+        dialog->reject();
+      });
+    };
+    dialogs_.reset();  // the program's own dialogs from here on
+    Seen open;
+    lookAndCancel(open);
+    QVERIFY(FileDialogs().AskOpenFile(w_.get(), Q(scratch_->File(""))).isEmpty());
+    QCOMPARE(open.title, QStringLiteral("Open simulation parameters file"));
+    QCOMPARE(open.filters, QStringList{QStringLiteral("Simulation file (*.sim)")});
+    QCOMPARE(open.suffix, QStringLiteral("sim"));
+    QCOMPARE(open.fileMode, int(QFileDialog::ExistingFile));
+    QCOMPARE(open.acceptMode, int(QFileDialog::AcceptOpen));
+
+    Seen save;
+    lookAndCancel(save);
+    QVERIFY(FileDialogs().AskSaveFile(w_.get(), Q(scratch_->File(""))).isEmpty());
+    QCOMPARE(save.filters, QStringList{QStringLiteral("Simulation file (*.sim)")});
+    QCOMPARE(save.suffix, QStringLiteral("sim"));
+    QCOMPARE(save.acceptMode, int(QFileDialog::AcceptSave));
+  }
+
+  void openLooksUpTheActivityPage() {
+    QStringList seen;
+    ActivityPageLookup() = [&seen](TSimDataForm& form, const QString& path) {
+      seen << form.windowTitle() + QLatin1Char('|') + path;
+    };
+    const QString path = Q(scratch_->Write("Lesson.sim", SampleRecord()));
+    OpenSimFile(*w_, path);
+    OpenSimFile(*w_, Q(scratch_->File("missing.sim")));
+    ActivityPageLookup() = nullptr;
+    QCOMPARE(seen, QStringList{QStringLiteral("Lesson|") + QFileInfo(path).absoluteFilePath()});
   }
 
   void noFifthWindowFromAFile() {
