@@ -139,6 +139,16 @@ void THovedVindu::CreateActions() {
   connect(maximize_, &QAction::triggered, this, &THovedVindu::Maksimeraktivtvindu1Click);
   connect(quarterSize_, &QAction::triggered, this, &THovedVindu::Minimeraktivtvindu1Click);
   connect(tile_, &QAction::triggered, this, &THovedVindu::Tilewindows1Click);
+  connect(Action(A::SimulationStart1), &QAction::triggered, this,
+          &THovedVindu::SimulationStart1Execute);
+  connect(Action(A::SimulationStartAll1), &QAction::triggered, this,
+          &THovedVindu::SimulationStartAll1Execute);
+  connect(Action(A::SimulationStopAll1), &QAction::triggered, this,
+          &THovedVindu::SimulationStopAll1Execute);
+  connect(Action(A::OptionsReverseOrbits1), &QAction::triggered, this,
+          &THovedVindu::OptionsReverseOrbits1Execute);
+  connect(Action(A::OptionsUpdateCoordinates1), &QAction::triggered, this,
+          &THovedVindu::OptionsUpdateCoordinates1Execute);
 
   // The commands whose windows come later change nothing yet: a check mark that a click
   // toggled is put back from the active window's fields.
@@ -257,6 +267,14 @@ bool THovedVindu::AnyWindowRunning() const {
 bool THovedVindu::AnyWindowNotRunning() const {
   for (int k = 1; k <= windows_.windowCount; ++k)
     if (const TSimDataForm* form = windows_.Window(k); form != nullptr && !form->state.running)
+      return true;
+  return false;
+}
+
+bool THovedVindu::AnyWindowReadyNotRunning() const {
+  for (int k = 1; k <= windows_.windowCount; ++k)
+    if (const TSimDataForm* form = windows_.Window(k);
+        form != nullptr && form->state.readyToRun && !form->state.running)
       return true;
   return false;
 }
@@ -513,6 +531,39 @@ void THovedVindu::SimuleringClick(int k) {
   SubWindowActivated(sub);
   if (activeForm_ == form)
     entries_[k]->setChecked(true);
+}
+
+void THovedVindu::SimulationStart1Execute() {
+  QCoreApplication::processEvents();
+  if (activeForm_ != nullptr)
+    activeForm_->SimulationStart();
+}
+
+void THovedVindu::SimulationStartAll1Execute() {
+  for (int k = 1; k <= windows_.windowCount; ++k)
+    if (TSimDataForm* form = windows_.Window(k))
+      form->StartFromStartAll();
+  SimulationStart1()->setText(MainWindowText(MainText::Stop));
+}
+
+void THovedVindu::SimulationStopAll1Execute() {
+  SimulationStopAll1()->setEnabled(false);
+  SimulationStartAll1()->setEnabled(true);
+  OptionsEditParameters1()->setEnabled(true);
+  for (int k = 1; k <= windows_.windowCount; ++k)
+    if (TSimDataForm* form = windows_.Window(k))
+      form->StopFromStopAll();
+  SimulationStart1()->setText(MainWindowText(MainText::Start));
+}
+
+void THovedVindu::OptionsReverseOrbits1Execute() {
+  if (activeForm_ != nullptr)
+    activeForm_->ReverseOrbitsCommand();
+}
+
+void THovedVindu::OptionsUpdateCoordinates1Execute() {
+  if (activeForm_ != nullptr)
+    activeForm_->UpdateCoordinatesCommand();
 }
 
 }  // namespace kelvara

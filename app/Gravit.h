@@ -109,6 +109,8 @@ class THovedVindu : public QMainWindow {
   /// Whether some open window runs / is not running.
   bool AnyWindowRunning() const;
   bool AnyWindowNotRunning() const;
+  /// Whether some open window is ready to run and not running.
+  bool AnyWindowReadyNotRunning() const;
 
   // Commands of the window list.
   void FileNew1Execute();
@@ -118,6 +120,18 @@ class THovedVindu : public QMainWindow {
   void Minimeraktivtvindu1Click();
   void Tilewindows1Click();
   void SimuleringClick(int k);
+
+  // Run control.
+  /// Start or Stop for the active window (F10, the menu, the window's Start button).
+  void SimulationStart1Execute();
+  /// Starts every ready window that shows its Simulation page, in window-list order.
+  void SimulationStartAll1Execute();
+  /// Stops every running window, in window-list order.
+  void SimulationStopAll1Execute();
+  /// Reverses the orbits of the active (stopped) window.
+  void OptionsReverseOrbits1Execute();
+  /// Copies the active (stopped) window's positions and velocities into its grid.
+  void OptionsUpdateCoordinates1Execute();
 
   /// The window-list part of a simulation window's close (called by the window as it closes).
   void SimWindowClosed(TSimDataForm& form);

@@ -1,23 +1,33 @@
 #include "app/SimData.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ActionRules.h"
 #include "app/Gravit.h"
 #include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
+#include "app/ProcessValues.h"
 #include "app/SimThread.h"
+#include "app/SimulationView.h"
+#include "core/GridNumber.h"
+#include "core/Physics.h"
 #include "core/RunCommands.h"
 #include "resources/CommonStrings.h"
 #include "resources/MainWindowStrings.h"
+#include "resources/RunStrings.h"
+#include "setup/HeadlessSetup.h"
 #include "setup/InputChecks.h"
 
 namespace kelvara {
@@ -44,20 +54,17 @@ TSimDataForm::TSimDataForm(THovedVindu& mainWindow, QWidget* parent)
   parameters_->setObjectName(QStringLiteral("TabSheet1"));
   auto* activities = new QWidget(pageControl_);
   activities->setObjectName(QStringLiteral("TabSheet3"));
-  paintBox_ = new QWidget(pageControl_);
-  paintBox_->setObjectName(QStringLiteral("PaintBox1"));
-  QPalette black = paintBox_->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  paintBox_->setPalette(black);
-  paintBox_->setAutoFillBackground(true);
+  simView_ = new SimulationView(pageControl_);
+  simView_->SetPage(&simPage);
   auto* graphs = new QWidget(pageControl_);
   graphs->setObjectName(QStringLiteral("TabSheet5"));
 
-  for (QWidget* page : {static_cast<QWidget*>(parameters_), activities, paintBox_, graphs})
+  for (QWidget* page :
+       {static_cast<QWidget*>(parameters_), activities, static_cast<QWidget*>(simView_), graphs})
     page->setMinimumSize(0, 0);
   pageControl_->addTab(parameters_, MainWindowText(MainText::ParametersTab));
   pageControl_->addTab(activities, MainWindowText(MainText::ActivitiesTab));
-  pageControl_->addTab(paintBox_, MainWindowText(MainText::SimulationTab));
+  pageControl_->addTab(simView_, MainWindowText(MainText::SimulationTab));
   pageControl_->addTab(graphs, MainWindowText(MainText::GraphsTab));
   pageControl_->setTabVisible(kActivitiesPage, false);
   pageControl_->setTabVisible(kGraphsPage, false);
@@ -74,6 +81,12 @@ TSimDataForm::TSimDataForm(THovedVindu& mainWindow, QWidget* parent)
   connect(parameters_, &ParametersPage::orbitProjectionAllowed, this, [this](bool enabled) {
     main_.Action(ActionId::ViewOrbitProjection1)->setEnabled(enabled);
   });
+  connect(simView_->StoppBtn(), &QPushButton::clicked, this, &TSimDataForm::StoppBtnClick);
+  connect(simView_->ReStartBtn(), &QPushButton::clicked, this, &TSimDataForm::ReStartBtnClick);
+}
+
+QWidget* TSimDataForm::PaintBox() const {
+  return simView_;
 }
 
 TSimDataForm::~TSimDataForm() = default;
@@ -189,6 +202,9 @@ Situation TSimDataForm::CurrentSituation() const {
 
 void TSimDataForm::UpdateViewParams() {
   main_.ApplyRules(CurrentSituation(), THovedVindu::RuleSet::UpdateViewParams);
+  // The Simulation menu's first item shows the picture that matches its caption.
+  QAction* start = main_.SimulationStart1();
+  start->setIcon(SimulationView::RunGlyph(start->text() == MainWindowText(MainText::Stop)));
 }
 
 void TSimDataForm::EnableStoppedActions() {
@@ -255,7 +271,7 @@ void TSimDataForm::TabSheet4Show() {
     parametersSheetVisible = false;
   }
   QCoreApplication::processEvents();
-  paintBox_->update();
+  simView_->update();
   UpdateViewParams();
   QCoreApplication::processEvents();
 }
@@ -280,18 +296,37 @@ bool TSimDataForm::eventFilter(QObject* watched, QEvent* event) {
   return TPointerform::eventFilter(watched, event);
 }
 
-void TSimDataForm::OKBtnClick() {
+QSize TSimDataForm::DrawingAreaSize() const {
+  const int caption = main_.CaptionHeight();
+  const int menuBar = main_.menuBar()->sizeHint().height();
+  return {std::max(1, simPageWidth - 16), std::max(1, simPageHeight - caption - menuBar - 20)};
+}
+
+bool TSimDataForm::OKBtnClick() {
+  // The set-up rewrites the state the worker integrates: never while it runs, and only once it
+  // rests at its pause point.
+  if (state.running || !WaitForPausePoint())
+    return false;
+
   ParameterPage page;
   parameters_->ReadPage(page);
-  state.bodyCount = page.bodyCount;
   InputStageFields fields;
   CheckReport report;
-  const bool ok = RunInputStage(page, state, view, fields, report);
+  const QSize area = DrawingAreaSize();
+  const SetupGeometry geometry{area.width(), area.height(), simPageWidth};
+  // The data steps: colours and anchors, the input stage, SI units and the centre-of-mass frame,
+  // distances, scale, radii, origin, start accelerations, arrow scales, the time-step preview.
+  const bool ok = SetUpSimulation(page, state, view, fields, report, simPage.intermediateInterval,
+                                  geometry, ProcessSeparators());
   // What the input stage took over stays, also after a failure: the filled and normalised cells.
   parameters_->WriteBackTexts(page);
   for (const Message& message : report.messages)
     ShowMessageBox(strings::MessageText(message), KindOf(message.kind));
   if (!ok) {
+    // The state may now hold grid values in grid units: it cannot be run until a good set-up.
+    state.readyToRun = false;
+    if (!ParametersPageCurrent())
+      pageControl_->setCurrentIndex(kParametersPage);
     // Each message put the focus on its field in turn, so the last one with a field keeps it.
     for (auto it = report.messages.rbegin(); it != report.messages.rend(); ++it) {
       if (it->focus != FocusField::None) {
@@ -299,7 +334,251 @@ void TSimDataForm::OKBtnClick() {
         break;
       }
     }
+    return false;
   }
+
+  // The page: background, bitmaps, body images, track history.
+  simView_->SetBackground(page.blackBackground);
+  simPage.ResetBitmaps(view, page.blackBackground);
+  simPage.TilordnBilder(state, view, state.gridName, Process().programFolder);
+  main_.SimulationStart1()->setEnabled(true);
+  main_.SimulationStartAll1()->setEnabled(true);
+  simPage.AllocateHistory(state.bodyCount);
+  if (!state.variableTimeStep)
+    main_.OptionsChangedt1()->setEnabled(true);
+  simView_->StaticText3()->setText(RunWindowText(RunText::ZeroSecondsBare));
+  if (!openedReadOnly)
+    main_.FileSaveSim1()->setEnabled(true);
+  UpdateCaptionSuffix();
+  if (view.showTime)
+    simView_->StaticText3()->show();
+
+  // Tabs and the start positions.
+  pageControl_->setTabVisible(kGraphsPage, false);
+  pageControl_->setTabVisible(kSimulationPage, true);
+  simPage.PlottStartPos(state, view);
+  parameters_->SetLastSetupPerspective(view.perspective);
+  if (SimulationPageCurrent())
+    UpdateViewParams();
+  else
+    pageControl_->setCurrentIndex(kSimulationPage);
+
+  main_.ViewVelocityVector1()->setEnabled(!view.perspective);
+  main_.ViewAccelerationVector1()->setEnabled(!view.perspective);
+  view.timeInSeconds = main_.OptionsSeconds1()->isChecked();
+  simView_->StaticText3()->setText(
+      RunWindowText(view.timeInSeconds ? RunText::ZeroSeconds : RunText::ZeroYearsDays));
+
+  // The run buttons.
+  simView_->PlaceButtons(simPageWidth);
+  simView_->ShowRunState(false);
+  simView_->ShowButtons(true);
+  simView_->ReStartBtn()->setEnabled(false);
+  simView_->StoppBtn()->setEnabled(true);
+  main_.OptionsIntermediatePositions1()->setEnabled(true);
+  simView_->update();
+  return state.readyToRun;
+}
+
+void TSimDataForm::UpdateCaptionSuffix() {
+  static const QString kPlane = QStringLiteral("plane");
+  QString caption = windowTitle();
+  if (caption.endsWith(kPlane))
+    caption.chop(std::min<qsizetype>(caption.size(), kPlane.size() + 6));
+  const QString view3D = ProjectionSuffix(4);
+  if (caption.endsWith(view3D))
+    caption.chop(view3D.size());
+  caption += ProjectionSuffix(view.projectionPlane);
+  setWindowTitle(caption);
+  if (windowNumber >= 1 && windowNumber <= 4)
+    main_.Simulering(windowNumber)->setText(caption);
+}
+
+TSimThread* TSimDataForm::Worker() const {
+  const WindowList& list = main_.Windows();
+  if (windowNumber < 1 || windowNumber > list.windowCount)
+    return nullptr;
+  TSimThread* thread = list.simThreads[static_cast<size_t>(windowNumber)];
+  return thread != nullptr && thread->simWindow() == this ? thread : nullptr;
+}
+
+bool TSimDataForm::WaitForPausePoint() {
+  TSimThread* thread = Worker();
+  if (thread == nullptr || !thread->isRunning() || thread->Control().Parked())
+    return true;
+  // From inside one of the worker's calls the worker cannot reach its pause point.
+  if (inWorkerCall_ > 0)
+    return false;
+  thread->Pause();
+  while (thread->isRunning() && !thread->Control().Parked())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return true;
+}
+
+bool TSimDataForm::IsActive() const {
+  return main_.ActiveSimWindow() == this;
+}
+
+void TSimDataForm::ShowStartCaption(bool stop) {
+  QAction* start = main_.SimulationStart1();
+  start->setText(MainWindowText(stop ? MainText::Stop : MainText::Start));
+  start->setIcon(SimulationView::RunGlyph(stop));
+}
+
+void TSimDataForm::HideRunTabs() {
+  pageControl_->setTabVisible(kGraphsPage, false);
+  pageControl_->setTabVisible(kParametersPage, false);
+  pageControl_->setTabVisible(kActivitiesPage, false);
+  pageControl_->setCurrentIndex(kSimulationPage);
+}
+
+void TSimDataForm::ShowStoppedTabs() {
+  pageControl_->setTabVisible(kParametersPage, true);
+  if (hasActivityPage)
+    pageControl_->setTabVisible(kActivitiesPage, true);
+  if (view.showGraphs)
+    pageControl_->setTabVisible(kGraphsPage, true);
+}
+
+void TSimDataForm::StoppBtnClick() {
+  if (!IsActive() && SubWindow() != nullptr)
+    main_.MdiArea()->setActiveSubWindow(SubWindow());
+  if (IsActive())
+    main_.SimulationStart1Execute();
+}
+
+void TSimDataForm::SimulationStart() {
+  if (!state.readyToRun)
+    return;
+  if (state.running) {
+    StopCommand();
+    return;
+  }
+  simView_->SetHintsShown(false);
+  if (!SimulationPageCurrent())
+    return;
+  DisableStoppedActions();
+  simView_->ReStartBtn()->setEnabled(false);
+  main_.OptionsEditParameters1()->setEnabled(false);
+  state.running = true;
+  main_.SimulationStartAll1()->setEnabled(main_.AnyWindowReadyNotRunning());
+  main_.SimulationStopAll1()->setEnabled(true);
+  ShowStartCaption(true);
+  simView_->ShowRunState(true);
+  state.paused = false;
+  if (!state.runStarted) {
+    FinnDeltaTKonstant(state);
+    if (state.dtAutomatic)
+      FinnDeltaT(state);
+  }
+  HideRunTabs();
+  QCoreApplication::processEvents();
+  if (view.showStartPositions) {
+    simPage.PlottStartPos(state, view);
+    simView_->ShowFrame(simPage.TakeDirtyRect());
+    QCoreApplication::processEvents();
+  }
+  state.runStarted = true;
+  QCoreApplication::processEvents();
+  if (TSimThread* thread = Worker(); thread != nullptr && state.running)
+    thread->Resume();
+}
+
+void TSimDataForm::StopCommand() {
+  simView_->SetHintsShown(true);
+  state.paused = true;
+  if (TSimThread* thread = Worker())
+    thread->Pause();
+  // The main window's actions follow the active window only.
+  const bool active = IsActive();
+  if (active) {
+    EnableStoppedActions();
+    main_.OptionsEditParameters1()->setEnabled(true);
+  }
+  simView_->ReStartBtn()->setEnabled(true);
+  state.runStarted = true;
+  simView_->ShowRunState(false);
+  if (active)
+    ShowStartCaption(false);
+  state.running = false;
+  main_.SimulationStartAll1()->setEnabled(main_.AnyWindowNotRunning());
+  main_.SimulationStopAll1()->setEnabled(main_.AnyWindowRunning());
+  ShowStoppedTabs();
+}
+
+void TSimDataForm::StartFromStartAll() {
+  if (!state.readyToRun || !SimulationPageCurrent())
+    return;
+  main_.SimulationStartAll1()->setEnabled(false);
+  main_.SimulationStopAll1()->setEnabled(true);
+  simView_->ReStartBtn()->setEnabled(false);
+  main_.OptionsEditParameters1()->setEnabled(false);
+  if (!state.running) {
+    if (!state.runStarted) {
+      state.time = 0.0;
+      FinnDeltaTKonstant(state);
+      if (state.dtAutomatic)
+        FinnDeltaT(state);
+    }
+    DisableStoppedActions();
+    simView_->ShowRunState(true);
+    HideRunTabs();
+    QCoreApplication::processEvents();
+    state.running = true;
+    state.paused = false;
+    QCoreApplication::processEvents();
+    if (TSimThread* thread = Worker(); thread != nullptr && state.running)
+      thread->Resume();
+    QCoreApplication::processEvents();
+  }
+  main_.SimulationStart1()->setIcon(SimulationView::RunGlyph(true));
+}
+
+void TSimDataForm::StopFromStopAll() {
+  if (state.running) {
+    if (IsActive())
+      EnableStoppedActions();
+    simView_->ReStartBtn()->setEnabled(true);
+    ShowStoppedTabs();
+    simView_->ShowRunState(false);
+    state.runStarted = true;
+    if (TSimThread* thread = Worker())
+      thread->Pause();
+    state.running = false;
+    pageControl_->setCurrentIndex(kSimulationPage);
+    QCoreApplication::processEvents();
+  }
+  main_.SimulationStart1()->setIcon(SimulationView::RunGlyph(false));
+}
+
+void TSimDataForm::ReStartBtnClick() {
+  if (OKBtnClick())
+    StoppBtnClick();
+  simView_->ReStartBtn()->setEnabled(false);
+}
+
+void TSimDataForm::ReverseOrbitsCommand() {
+  if (state.running || !WaitForPausePoint())
+    return;
+  ReverseOrbits(state);
+}
+
+void TSimDataForm::UpdateCoordinatesCommand() {
+  if (state.running || !WaitForPausePoint())
+    return;
+  ParameterPage page;
+  parameters_->ReadPage(page);
+  const char decimal = Process().decimalSeparator;
+  for (int i = 1; i <= state.bodyCount && i < kGridRows; ++i) {
+    auto& row = page.grid[static_cast<size_t>(i)];
+    row[kColX] = FormatGridNumber(state.posX[i], false, decimal);
+    row[kColY] = FormatGridNumber(state.posY[i], false, decimal);
+    row[kColZ] = FormatGridNumber(state.posZ[i], false, decimal);
+    row[kColVx] = FormatGridNumber(state.velX[i], true, decimal);
+    row[kColVy] = FormatGridNumber(state.velY[i], true, decimal);
+    row[kColVz] = FormatGridNumber(state.velZ[i], true, decimal);
+  }
+  parameters_->WriteBackTexts(page);
 }
 
 bool TSimDataForm::CloseWindow() {
@@ -309,7 +588,7 @@ bool TSimDataForm::CloseWindow() {
 
 void TSimDataForm::closeEvent(QCloseEvent* event) {
   // FormCloseQuery: a running window stays open.
-  if (state.running || closing_) {
+  if (state.running || closing_ || inWorkerCall_ > 0) {
     event->ignore();
     return;
   }
@@ -323,30 +602,68 @@ void TSimDataForm::closeEvent(QCloseEvent* event) {
     deleteLater();
 }
 
-// The painting and the stop reports arrive with the simulation page; until then a call only
-// keeps the worker from running on after a report.
-void TSimDataForm::PaintStep() {}
+namespace {
 
-void TSimDataForm::PumpMessages() {}
+/// Marks the time the worker waits in one of the window's calls.
+class WorkerCall {
+ public:
+  explicit WorkerCall(int& depth) : depth_(depth) { ++depth_; }
+  ~WorkerCall() { --depth_; }
+  WorkerCall(const WorkerCall&) = delete;
+  WorkerCall& operator=(const WorkerCall&) = delete;
 
-void TSimDataForm::StopPathUi() {}
+ private:
+  int& depth_;
+};
 
-void TSimDataForm::HaltFromReport() {
-  HaltRun(state);
-  if (TSimThread* thread = main_.Windows().simThreads[windowNumber])
-    thread->Pause();
+}  // namespace
+
+void TSimDataForm::PaintStep() {
+  WorkerCall call(inWorkerCall_);
+  if (view.perspective)
+    simPage.PaintStep3D(state, view);
+  else
+    simPage.PaintStep2D(state, view);
+  simView_->StaticText3()->setText(SimulationPage::TimeText(state.time, view.timeInSeconds));
+  simView_->ShowFrame(simPage.TakeDirtyRect());
+}
+
+void TSimDataForm::PumpMessages() {
+  WorkerCall call(inWorkerCall_);
+  QCoreApplication::processEvents();
+}
+
+void TSimDataForm::StopPathUi() {
+  WorkerCall call(inWorkerCall_);
+  state.runStarted = true;
+  if (IsActive())
+    EnableStoppedActions();
+  parameters_->setEnabled(true);
+  QCoreApplication::processEvents();
+}
+
+void TSimDataForm::Report(const QString& text, MsgKind kind) {
+  WorkerCall call(inWorkerCall_);
+  ShowMessageBox(text, kind);
+  QCoreApplication::processEvents();
+  StopCommand();
+  QCoreApplication::processEvents();
+  state.readyToRun = false;
 }
 
 void TSimDataForm::ReportCollision() {
-  HaltFromReport();
+  Report(QString::fromStdString(state.collisionName1) + strings::Message(MessageId::CollisionAnd) +
+             QString::fromStdString(state.collisionName2) +
+             strings::Message(MessageId::CollisionHave),
+         MsgKind::Information);
 }
 
 void TSimDataForm::ReportSpeedLimit() {
-  HaltFromReport();
+  Report(strings::Message(MessageId::SpeedLimit), MsgKind::Information);
 }
 
 void TSimDataForm::ReportArithmeticFault() {
-  HaltFromReport();
+  Report(strings::Message(MessageId::ArithmeticFault), MsgKind::Error);
 }
 
 }  // namespace kelvara

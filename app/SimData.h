@@ -5,9 +5,11 @@
 
 #include <QPointer>
 
+#include "app/Msgdlg.h"
 #include "app/pointerform.h"
 #include "core/SimulationLoop.h"
 #include "core/SimulationState.h"
+#include "view/SimulationPage.h"
 #include "view/ViewSettings.h"
 
 class QMdiSubWindow;
@@ -17,6 +19,8 @@ namespace kelvara {
 
 class THovedVindu;
 class ParametersPage;
+class SimulationView;
+class TSimThread;
 struct Situation;
 
 class TSimDataForm : public TPointerform, public LoopHooks {
@@ -30,6 +34,7 @@ class TSimDataForm : public TPointerform, public LoopHooks {
 
   SimulationState state;
   ViewSettings view;
+  SimulationPage simPage;  ///< the simulation page's bitmaps, body images and track history
 
   int windowNumber = 0;     ///< place 1..4 in the window list
   int paramPageWidth = 0;   ///< window width while the Parameters page is current [px]
@@ -61,8 +66,37 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   void TabSheet1Hide();
   void TabSheet4Hide();
 
-  /// "OK" on the Parameters page: the input stage of the set-up.
-  void OKBtnClick();
+  /// "OK" on the Parameters page: the whole set-up, ending on the Simulation page with the run
+  /// ready. Refused while the window runs. Returns whether the window is now ready to run.
+  bool OKBtnClick();
+  /// Puts the projection suffix on the caption and copies the caption to the Window menu.
+  void UpdateCaptionSuffix();
+
+  // Run control.
+  /// The Start/Stop command for this window: Stop when it runs, else Start (only when it is
+  /// ready and shows its Simulation page).
+  void SimulationStart();
+  /// The Stop command: pauses the worker (without waiting) and brings the stopped state back.
+  void StopCommand();
+  /// Start All's part for this window (only when ready and on the Simulation page).
+  void StartFromStartAll();
+  /// Stop All's part for this window.
+  void StopFromStopAll();
+  /// "ReStart": the set-up with the grid's data, then Start.
+  void ReStartBtnClick();
+  /// The window's Start button: runs the Start/Stop action for this window.
+  void StoppBtnClick();
+  /// Reverses the velocities of every body (stopped windows only).
+  void ReverseOrbitsCommand();
+  /// Writes the current positions [km] and velocities [m/s] into the grid (stopped windows only).
+  void UpdateCoordinatesCommand();
+  /// Waits, still serving the worker's calls, until the worker rests at a pause point. Returns
+  /// false when that cannot happen now (called from inside one of the worker's own calls).
+  bool WaitForPausePoint();
+  /// This window's worker, or null.
+  TSimThread* Worker() const;
+  /// The drawing area from the simulation-page size (SetBitmapData) [px].
+  QSize DrawingAreaSize() const;
 
   /// Applies the enabling rules to the main window's actions for this window.
   void UpdateViewParams();
@@ -84,7 +118,8 @@ class TSimDataForm : public TPointerform, public LoopHooks {
 
   QTabWidget* PageControl() const { return pageControl_; }
   ParametersPage* Parameters() const { return parameters_; }
-  QWidget* PaintBox() const { return paintBox_; }
+  QWidget* PaintBox() const;
+  SimulationView* View() const { return simView_; }
 
   // The worker's calls (run on the main thread while the worker waits).
   void PaintStep() override;
@@ -102,12 +137,17 @@ class TSimDataForm : public TPointerform, public LoopHooks {
  private:
   void PageChanged(int index);
   void ParamPageHeightChanged(int height);
-  void HaltFromReport();
+  void Report(const QString& text, MsgKind kind);
+  void HideRunTabs();
+  void ShowStoppedTabs();
+  bool IsActive() const;
+  void ShowStartCaption(bool stop);
 
   THovedVindu& main_;
   QTabWidget* pageControl_ = nullptr;
   ParametersPage* parameters_ = nullptr;
-  QWidget* paintBox_ = nullptr;
+  SimulationView* simView_ = nullptr;
+  int inWorkerCall_ = 0;  ///< the worker waits in one of this window's calls
   int currentPage_ = kParametersPage;
   bool closing_ = false;
 };

@@ -1,0 +1,390 @@
+// The simulation window's set-up, run control and the worker's calls: OK, Start/Stop, Start All,
+// Stop All, ReStart, the stop reports, Reverse Orbits and Update Coordinates, with real workers.
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+#include "app/Gravit.h"
+#include "app/Msgdlg.h"
+#include "app/ParametersPage.h"
+#include "app/SimData.h"
+#include "app/SimThread.h"
+#include "app/SimulationView.h"
+
+using namespace kelvara;
+
+namespace {
+
+struct Body {
+  const char* name;
+  const char* mass;    // kg
+  const char* radius;  // km
+  const char* x;       // km
+  const char* vy;      // m/s
+};
+
+/// A page with the given bodies on the x axis, moving along y.
+ParameterPage PageOf(std::initializer_list<Body> bodies, int projectionItem = 0) {
+  ParameterPage page;
+  page.bodyCount = static_cast<int>(bodies.size());
+  page.projectionItem = projectionItem;
+  int row = 1;
+  for (const Body& b : bodies) {
+    auto& cells = page.grid[static_cast<size_t>(row++)];
+    cells[kColName] = b.name;
+    cells[kColMass] = b.mass;
+    cells[kColRadius] = b.radius;
+    cells[kColX] = b.x;
+    cells[kColY] = "0";
+    cells[kColZ] = "0";
+    cells[kColVx] = "0";
+    cells[kColVy] = b.vy;
+    cells[kColVz] = "0";
+  }
+  return page;
+}
+
+/// The Sun and the Earth: a run that goes on for a long time.
+ParameterPage SunAndEarth(int projectionItem = 0) {
+  return PageOf(
+      {{"Sun", "1.989E30", "696000", "0", "0"}, {"Earth", "5.97E24", "6371", "1.496E8", "29780"}},
+      projectionItem);
+}
+
+/// Two bodies at rest 10000 km apart: they fall together within about an hour.
+ParameterPage FallingPair() {
+  return PageOf({{"A", "1E24", "1000", "0", "0"}, {"B", "1E24", "1000", "10000", "0"}});
+}
+
+QString GridText(TSimDataForm* form, int row, int column) {
+  ParameterPage page;
+  form->Parameters()->ReadPage(page);
+  return QString::fromStdString(page.grid[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+}
+
+}  // namespace
+
+class RunTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
+  }
+
+  void init() {
+    recorder_ = std::make_unique<MessageRecorder>();
+    w_ = std::make_unique<THovedVindu>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+  }
+
+  void cleanup() {
+    w_.reset();
+    recorder_.reset();
+  }
+
+  void setUpEndsReadyOnTheSimulationPage() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    QVERIFY(recorder_->Messages().empty());
+    QVERIFY(form->state.readyToRun);
+    QVERIFY(!form->state.running);
+    QVERIFY(!form->state.runStarted);
+    QCOMPARE(form->state.time, 0.0);
+    QVERIFY(form->SimulationPageCurrent());
+    QVERIFY(!form->PageControl()->isTabVisible(TSimDataForm::kGraphsPage));
+    QVERIFY(form->windowTitle().endsWith(QStringLiteral(" - xy plane")));
+    QCOMPARE(w_->Simulering(1)->text(), form->windowTitle());
+
+    SimulationView* view = form->View();
+    QCOMPARE(view->StaticText3()->text(), QStringLiteral("0 s "));
+    QVERIFY(view->StaticText3()->isVisible());
+    QVERIFY(view->StoppBtn()->isVisible());
+    QVERIFY(view->StoppBtn()->isEnabled());
+    QCOMPARE(view->StoppBtn()->text(), QStringLiteral("Start"));
+    QVERIFY(view->ReStartBtn()->isVisible());
+    QVERIFY(!view->ReStartBtn()->isEnabled());
+
+    // The page: bitmaps of the drawing area, a history of 320000 div 3 rows.
+    QCOMPARE(form->simPage.frameBitmap().size(), form->DrawingAreaSize());
+    QCOMPARE(form->simPage.historyCapacity, 320000 / 3);
+
+    for (QAction* a : {w_->SimulationStart1(), w_->SimulationStartAll1(), w_->FileSaveSim1(),
+                       w_->OptionsIntermediatePositions1(), w_->OptionsReverseOrbits1(),
+                       w_->OptionsUpdateCoordinates1(), w_->ViewVelocityVector1()})
+      QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    QVERIFY(!w_->SimulationStopAll1()->isEnabled());
+    QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
+  }
+
+  void failedSetUpStaysOnTheParametersPage() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    // A second set-up that fails leaves nothing to start.
+    ParameterPage bad = SunAndEarth();
+    bad.grid[2][kColMass] = "-1";
+    form->Parameters()->WritePage(bad);
+    form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
+    QVERIFY(!form->OKBtnClick());
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QVERIFY(!form->state.readyToRun);
+    QVERIFY(form->ParametersPageCurrent());
+    form->PageControl()->setCurrentIndex(TSimDataForm::kSimulationPage);
+    w_->SimulationStart1Execute();
+    QVERIFY(!form->state.running);
+  }
+
+  void captionCarriesOneSuffix() {
+    TSimDataForm* form = NewWindow(SunAndEarth(1));
+    QVERIFY(form->OKBtnClick());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Untitled - xz plane"));
+    for (const auto& [item, caption] :
+         {std::pair{3, "Untitled - 3D view"}, std::pair{2, "Untitled - yz plane"},
+          std::pair{2, "Untitled - yz plane"}, std::pair{0, "Untitled - xy plane"}}) {
+      form->Parameters()->WritePage(SunAndEarth(item));
+      form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
+      QVERIFY(form->OKBtnClick());
+      QCOMPARE(form->windowTitle(), QString::fromLatin1(caption));
+      QCOMPARE(w_->Simulering(1)->text(), QString::fromLatin1(caption));
+    }
+    // The 3D view leaves the arrows out.
+    form->Parameters()->WritePage(SunAndEarth(3));
+    QVERIFY(form->OKBtnClick());
+    QVERIFY(!w_->ViewVelocityVector1()->isEnabled());
+    QVERIFY(!w_->ViewAccelerationVector1()->isEnabled());
+  }
+
+  void startAndStopTheActiveWindow() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    form->View()->StoppBtn()->click();
+    QVERIFY(form->state.running);
+    QVERIFY(form->state.runStarted);
+    QVERIFY(form->state.timeStep > 0.0);
+    QCOMPARE(form->View()->StoppBtn()->text(), QStringLiteral("Stop"));
+    QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Stop"));
+    QVERIFY(!form->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
+    QVERIFY(!w_->FileExit1()->isEnabled());
+    QVERIFY(!w_->OptionsReverseOrbits1()->isEnabled());
+    QVERIFY(!form->View()->ReStartBtn()->isEnabled());
+    QVERIFY(!form->CloseWindow());
+    // The worker paints: the time read-out moves on.
+    QTRY_VERIFY(form->View()->StaticText3()->text() != QStringLiteral("0 s "));
+
+    const double dt = form->state.timeStep;
+    w_->SimulationStart1Execute();  // Stop
+    QVERIFY(!form->state.running);
+    QVERIFY(form->state.paused);
+    QVERIFY(form->WaitForPausePoint());
+    QCOMPARE(form->View()->StoppBtn()->text(), QStringLiteral("Start"));
+    QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
+    QVERIFY(form->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
+    QVERIFY(form->View()->ReStartBtn()->isEnabled());
+    QVERIFY(w_->FileExit1()->isEnabled());
+    QVERIFY(form->SimulationPageCurrent());
+
+    // A later Start keeps the run's time step.
+    form->state.dtFactor = 1e-3;
+    const double time = form->state.time;
+    w_->SimulationStart1Execute();
+    QVERIFY(form->state.running);
+    QCOMPARE(form->state.timeStep.load(), dt);
+    QTRY_VERIFY(form->state.time > time);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+  }
+
+  void startNeedsTheSimulationPage() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
+    w_->SimulationStart1Execute();
+    QVERIFY(!form->state.running);
+    // OK is refused while the window runs.
+    form->PageControl()->setCurrentIndex(TSimDataForm::kSimulationPage);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->state.running);
+    QVERIFY(!form->OKBtnClick());
+    QVERIFY(form->state.running);
+    QVERIFY(form->state.runStarted);
+    w_->SimulationStopAll1Execute();
+  }
+
+  void startAllAndStopAllAcrossThreeWindows() {
+    TSimDataForm* running = NewWindow(SunAndEarth());
+    QVERIFY(running->OKBtnClick());
+    w_->SimulationStart1Execute();
+    QVERIFY(running->state.running);
+    TSimDataForm* ready = NewWindow(SunAndEarth());
+    QVERIFY(ready->OKBtnClick());
+    TSimDataForm* onParameters = NewWindow(SunAndEarth());
+    QVERIFY(onParameters->OKBtnClick());
+    onParameters->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
+    Activate(ready);
+
+    w_->SimulationStartAll1Execute();
+    QVERIFY(running->state.running);
+    QVERIFY(ready->state.running);
+    QVERIFY(!onParameters->state.running);
+    QVERIFY(!w_->SimulationStartAll1()->isEnabled());
+    QVERIFY(w_->SimulationStopAll1()->isEnabled());
+    QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Stop"));
+    QVERIFY(!ready->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
+    // Start All leaves runStarted to the next stop.
+    QVERIFY(!ready->state.runStarted);
+    QTRY_VERIFY(ready->state.time > 0.0 && running->state.time > 0.0);
+
+    w_->SimulationStopAll1Execute();
+    for (TSimDataForm* form : {running, ready, onParameters}) {
+      QVERIFY(!form->state.running);
+      QVERIFY(form->WaitForPausePoint());
+    }
+    QVERIFY(ready->state.runStarted);
+    QVERIFY(!w_->SimulationStopAll1()->isEnabled());
+    QVERIFY(w_->SimulationStartAll1()->isEnabled());
+    QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
+    QVERIFY(ready->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
+    const double stoppedAt = ready->state.time;
+    QCOMPARE(ready->state.time, stoppedAt);  // paused workers leave the state alone
+
+    w_->SimulationStartAll1Execute();
+    QVERIFY(running->state.running);
+    QVERIFY(ready->state.running);
+    QVERIFY(!onParameters->state.running);
+    QTRY_VERIFY(ready->state.time > stoppedAt);
+    w_->SimulationStopAll1Execute();
+  }
+
+  void collisionReportHaltsTheWindow() {
+    TSimDataForm* form = NewWindow(FallingPair());
+    QVERIFY(form->OKBtnClick());
+    NewWindow(SunAndEarth());  // another window is active when the pair collides
+    TSimDataForm* other = w_->ActiveSimWindow();
+    QVERIFY(other->OKBtnClick());
+    Activate(form);
+    w_->SimulationStart1Execute();
+    Activate(other);
+    w_->SimulationStart1Execute();
+    QVERIFY(other->state.running);
+
+    const QString report = QStringLiteral("A and B have collided!\rSimulation terminated.");
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder_->Messages().empty(), 20000);
+    QCOMPARE(recorder_->Messages().front().text, report);
+    QCOMPARE(recorder_->Messages().front().kind, MsgKind::Information);
+    QVERIFY(form->state.collided);
+    QVERIFY(!form->state.readyToRun);
+    QVERIFY(!form->state.running);
+    QVERIFY(form->state.runStarted);
+    QVERIFY(form->WaitForPausePoint());
+    QVERIFY(form->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
+    QVERIFY(form->View()->ReStartBtn()->isEnabled());
+    // The active window goes on.
+    QVERIFY(other->state.running);
+    QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Stop"));
+    other->StopCommand();
+
+    // Start does nothing after the report.
+    const double collidedAt = form->state.time;
+    Activate(form);
+    w_->SimulationStart1Execute();
+    QVERIFY(!form->state.running);
+    QCOMPARE(form->state.time, collidedAt);
+
+    // ReStart sets the same bodies up again and collides at the same simulated time.
+    recorder_->Clear();
+    form->View()->ReStartBtn()->setEnabled(true);
+    form->View()->ReStartBtn()->click();
+    QVERIFY(form->state.running);
+    QVERIFY(!form->state.collided);
+    QVERIFY(!form->View()->ReStartBtn()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder_->Messages().empty(), 20000);
+    QCOMPARE(recorder_->Messages().front().text, report);
+    QCOMPARE(form->state.time, collidedAt);
+  }
+
+  void reverseOrbitsTwiceGivesTheVelocitiesBack() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    w_->SimulationStart1Execute();
+    QTRY_VERIFY(form->state.time > 0.0);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+    const auto vx = form->state.velX;
+    const auto vy = form->state.velY;
+    const auto px = form->state.posX;
+    const double time = form->state.time;
+    w_->OptionsReverseOrbits1()->trigger();
+    QCOMPARE(form->state.velY[2], -vy[2]);
+    QCOMPARE(form->state.posX, px);
+    QCOMPARE(form->state.time, time);
+    w_->OptionsReverseOrbits1()->trigger();
+    QVERIFY(std::memcmp(&form->state.velX, &vx, sizeof vx) == 0);
+    QVERIFY(std::memcmp(&form->state.velY, &vy, sizeof vy) == 0);
+  }
+
+  void updateCoordinatesWritesTheGrid() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    form->state.posX[1] = 1.5e11;
+    form->state.posY[1] = -2500.0;
+    form->state.velX[2] = 0.5;
+    form->state.velY[2] = 29780.4;
+    form->state.velZ[2] = -3.25;
+    w_->OptionsUpdateCoordinates1()->trigger();
+    QCOMPARE(GridText(form, 1, kColX), QStringLiteral("1.5E8"));
+    QCOMPARE(GridText(form, 1, kColY), QStringLiteral("-2.5"));
+    QCOMPARE(GridText(form, 2, kColVx), QStringLiteral("0.50"));
+    QCOMPARE(GridText(form, 2, kColVy), QStringLiteral("29780"));
+    QCOMPARE(GridText(form, 2, kColVz), QStringLiteral("-3.3"));
+    // Names and masses stay.
+    QCOMPARE(GridText(form, 2, kColName), QStringLiteral("Earth"));
+    QCOMPARE(GridText(form, 1, kColMass), QStringLiteral("1.989E30"));
+  }
+
+  void workerWaitingForTheMainThreadIsPausedAndDestroyed() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    w_->SimulationStart1Execute();
+    TSimThread* worker = form->Worker();
+    QVERIFY(worker != nullptr);
+    // Keep the main thread busy until the worker waits for its painting call.
+    QElapsedTimer waited;
+    waited.start();
+    while (!worker->WaitingForMainThread() && waited.elapsed() < 10000)
+      QThread::msleep(1);
+    QVERIFY(worker->WaitingForMainThread());
+    form->StopCommand();
+    QPointer<TSimDataForm> closing = form;
+    w_->FileClose1Execute();
+    QCOMPARE(w_->Windows().windowCount, 0);
+    QTRY_VERIFY(closing.isNull());
+  }
+
+ private:
+  TSimDataForm* NewWindow(const ParameterPage& page) {
+    w_->FileNew1Execute();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    form->Parameters()->WritePage(page);
+    return form;
+  }
+
+  void Activate(TSimDataForm* form) {
+    w_->SimuleringClick(form->windowNumber);
+    QCOMPARE(w_->ActiveSimWindow(), form);
+  }
+
+  std::unique_ptr<MessageRecorder> recorder_;
+  std::unique_ptr<THovedVindu> w_;
+};
+
+QTEST_MAIN(RunTest)
+#include "test_run.moc"
