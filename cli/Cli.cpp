@@ -1,5 +1,9 @@
 #include "cli/Cli.h"
 
+#if KELVARA_HAVE_RENDER
+#include "cli/Render.h"
+#endif
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +13,7 @@
 #include <ostream>
 
 #include "cli/JsonWriter.h"
+#include "cli/Simulation.h"
 #include "core/Physics.h"
 #include "core/RunCommands.h"
 #include "core/RunControl.h"
@@ -34,18 +39,15 @@ constexpr const char* kUsage =
     "      state as one JSON object. --csv writes one row at the start and one per painting step\n"
     "      (every 2000 steps). --dt sets the time step as the time-step dialog would: computed\n"
     "      from the bodies (auto) or fixed (seconds, at least 1e-20).\n"
+#if KELVARA_HAVE_RENDER
+    "  kelvara-cli render FILE.sim --steps N --out PAGE.png [--width W --height H]\n"
+    "             [--pictures DIR]\n"
+    "      Sets the file up as OK would, runs N steps painting the simulation page as the window\n"
+    "      does (default drawing area 1200 x 800 pixels) and saves the page as a PNG image.\n"
+    "      Body pictures are read from DIR (default: Pictures beside the program, or in\n"
+    "      ../share/kelvara/Pictures).\n"
+#endif
     "  kelvara-cli --help\n";
-
-/// A window's worth of data for one simulation, without the window.
-struct Simulation {
-  ParameterPage page;
-  ViewSettings view;
-  SimulationState state;
-  WindowFileFields fields;
-  InputStageFields inputFields;
-};
-
-const Separators kCliSeparators{'.', ','};
 
 std::string NumberText(double value) {
   if (!std::isfinite(value))
@@ -53,40 +55,6 @@ std::string NumberText(double value) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.17g", value);
   return buffer;
-}
-
-/// Reads a file into a new simulation as Open does; prints the error and returns false if it
-/// cannot.
-bool OpenFile(const std::string& path, SimFileRecord& record, std::ostream& out) {
-  const SimFileReadResult result = ReadSimFile(path);
-  switch (result.error) {
-    case SimFileError::None:
-      record = result.record;
-      return true;
-    case SimFileError::UnableToRead:
-      out << WithNewlines(ResourceString(MessageId::UnableToReadFile)) << '\n';
-      return false;
-    case SimFileError::InvalidFormat:
-      out << WithNewlines(ResourceString(MessageId::InvalidFileFormat)) << '\n';
-      return false;
-  }
-  return false;
-}
-
-/// Opens the file and sets it up as OK would. Returns an exit code, kExitOk on success.
-int OpenAndSetUp(const std::string& path, Simulation& sim, std::ostream& messages) {
-  SimFileRecord record;
-  if (!OpenFile(path, record, messages))
-    return kExitBadFile;
-  FillWindowFromRecord(record, sim.page, sim.view, sim.state, sim.fields, kCliSeparators);
-  CheckReport report;
-  if (!SetUpSimulation(sim.page, sim.state, sim.view, sim.inputFields, report,
-                       sim.fields.intermediateInterval, SetupGeometry{}, kCliSeparators)) {
-    if (!report.messages.empty())
-      messages << WithNewlines(report.messages.front().text) << '\n';
-    return kExitCheckFailed;
-  }
-  return kExitOk;
 }
 
 int CommandCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -202,10 +170,10 @@ int CommandInfo(const std::vector<std::string>& args, std::ostream& out, std::os
 }
 
 /// The runner's side of the loop's calls: CSV rows at painting steps, and the stop reports.
-class RunnerHooks : public LoopHooks {
+class RunnerHooks : public ReportingHooks {
  public:
   RunnerHooks(SimulationState& s, RunControl& control, std::ostream* csv)
-      : s_(s), control_(control), csv_(csv) {}
+      : ReportingHooks(s, control), csv_(csv) {}
 
   void WriteCsvHeader() {
     if (!csv_)
@@ -231,31 +199,9 @@ class RunnerHooks : public LoopHooks {
   }
 
   void PaintStep() override { WriteCsvRow(); }
-  void PumpMessages() override {}
-  void StopPathUi() override { s_.runStarted = true; }
-  void ReportCollision() override {
-    Report(s_.collisionName1 + std::string(ResourceString(MessageId::CollisionAnd)) +
-           s_.collisionName2 + std::string(ResourceString(MessageId::CollisionHave)));
-  }
-  void ReportSpeedLimit() override { Report(std::string(ResourceString(MessageId::SpeedLimit))); }
-  void ReportArithmeticFault() override {
-    Report(std::string(ResourceString(MessageId::ArithmeticFault)));
-  }
-
-  const std::string& Message() const { return message_; }
 
  private:
-  void Report(std::string text) {
-    message_ = std::move(text);
-    HaltRun(s_);
-    control_.RequestPause();
-    control_.RequestTermination();
-  }
-
-  SimulationState& s_;
-  RunControl& control_;
   std::ostream* csv_;
-  std::string message_;
 };
 
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -274,20 +220,6 @@ std::optional<uint64_t> ParseCount(const std::string& text) {
   if (ec != std::errc() || ptr != end)
     return std::nullopt;
   return value;
-}
-
-const char* StopName(StopKind kind) {
-  switch (kind) {
-    case StopKind::Collision:
-      return "collision";
-    case StopKind::SpeedLimit:
-      return "speed";
-    case StopKind::Arithmetic:
-      return "arithmetic";
-    case StopKind::None:
-      break;
-  }
-  return "none";
 }
 
 int CommandRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -454,6 +386,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return CommandInfo(args, out, err);
   if (command == "run")
     return CommandRun(args, out, err);
+#if KELVARA_HAVE_RENDER
+  if (command == "render")
+    return CommandRender(args, out, err);
+#endif
   err << "kelvara-cli: unknown command '" << command << "'\n" << kUsage;
   return kExitUsage;
 }

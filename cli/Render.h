@@ -1,0 +1,20 @@
+#pragma once
+// kelvara-cli render: a simulation file set up as OK would, run for a number of steps with the
+// window's own painting, and its simulation page saved as a PNG image.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kelvara::cli {
+
+/// `render FILE.sim --steps N --out PAGE.png [--width W --height H] [--pictures DIR]`; returns an
+/// exit code (ExitCode) and prints one JSON object about the run to `out`.
+int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+/// The program folder for the body pictures (ends with a separator): the executable's folder when
+/// it holds Pictures/, else ../share/kelvara/ beside it when that does, else the executable's
+/// folder.
+std::string ProgramFolderBesideExecutable();
+
+}  // namespace kelvara::cli

@@ -1,0 +1,99 @@
+// kelvara-cli render: the page that the window's painting draws for a simulation file, saved as
+// PNG.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SimFiles.h"
+#include "cli/Cli.h"
+#include "view/ViewSettings.h"
+
+namespace kelvara {
+namespace {
+
+using test::ScratchFolder;
+
+struct CliResult {
+  int code;
+  std::string out, err;
+};
+
+CliResult RunCliWith(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int code = cli::RunCli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+/// The Sun and the Earth with the default colours (yellow, blue) and a fixed step of one hour.
+SimFileRecord SunEarthHourly() {
+  SimFileRecord r = test::SunEarthRecord();
+  for (int i = 0; i < 10; ++i) {
+    r.bodyColour[i] = kDefaultBodyColours[i + 1];
+  }
+  r.timeStep = 3600.0L;
+  return r;
+}
+
+TEST(Render, SunAndEarthTrackOnAPageOfTheGivenSize) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("sun-earth.sim", SunEarthHourly());
+  const std::string png = folder.File("page.png");
+  const CliResult r = RunCliWith({"render", file, "--steps", "6000", "--out", png, "--width", "300",
+                                  "--height", "200", "--pictures", folder.File("none")});
+  ASSERT_EQ(r.code, cli::kExitOk) << r.err;
+  EXPECT_NE(r.out.find("\"steps\": 6000"), std::string::npos) << r.out;
+  const QImage page(QString::fromStdString(png));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(page.size(), QSize(300, 200));
+
+  // Scale 6e11 m across 300 px, origin (150, 100): the Earth starts 1.495e11 m (less the small
+  // offset of the centre of mass) to the right, at (225, 100), where its track begins.
+  const QRgb blue = qRgb(0, 0, 255);
+  EXPECT_EQ(page.pixel(225, 100), blue);
+  int trackPixels = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      trackPixels += page.pixel(x, y) == blue ? 1 : 0;
+    }
+  }
+  // Three painting steps of 2000 hours each: three chords of about 80 px each.
+  EXPECT_GT(trackPixels, 150);
+  // The Sun's ball sits on the origin, the background is black.
+  EXPECT_NE(page.pixel(150, 100), qRgb(0, 0, 0));
+  EXPECT_EQ(page.pixel(5, 5), qRgb(0, 0, 0));
+}
+
+TEST(Render, DefaultSizeAndErrors) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("sun-earth.sim", SunEarthHourly());
+  const std::string png = folder.File("page.png");
+  ASSERT_EQ(RunCliWith({"render", file, "--steps", "0", "--out", png}).code, cli::kExitOk);
+  EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(1200, 800));
+
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+  };
+  const std::string garbage = folder.WriteBytes("garbage.sim", "not a simulation");
+  const Case cases[] = {
+      {{"render", file, "--out", png}, cli::kExitUsage},
+      {{"render", file, "--steps", "10"}, cli::kExitUsage},
+      {{"render", file, "--steps", "x", "--out", png}, cli::kExitUsage},
+      {{"render", file, "--steps", "10", "--out", png, "--width", "0"}, cli::kExitUsage},
+      {{"render", garbage, "--steps", "10", "--out", png}, cli::kExitBadFile},
+      {{"render", folder.File("missing.sim"), "--steps", "10", "--out", png}, cli::kExitBadFile},
+      {{"render", file, "--steps", "10", "--out", folder.File("no/folder/page.png")},
+       cli::kExitIoError},
+  };
+  for (const Case& c : cases) {
+    const CliResult r = RunCliWith(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args[1] << " " << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace kelvara
