@@ -376,6 +376,8 @@ bool TSimDataForm::OKBtnClick() {
   simView_->ReStartBtn()->setEnabled(false);
   simView_->StoppBtn()->setEnabled(true);
   main_.OptionsIntermediatePositions1()->setEnabled(true);
+  // The whole page is new: repaint all of it, and let the next step repaint only what it changes.
+  simPage.TakeDirtyRect();
   simView_->update();
   return state.readyToRun;
 }

@@ -311,6 +311,48 @@ class RunTest : public QObject {
     QCOMPARE(form->state.time, collidedAt);
   }
 
+  void speedReportHaltsTheWindow() {
+    // Two heavy bodies flying at each other at the speed limit: the first step makes them faster.
+    ParameterPage page =
+        PageOf({{"A", "1E30", "1000", "0", "0"}, {"B", "1E30", "1000", "1E8", "0"}});
+    page.grid[1][kColVx] = "3E7";
+    page.grid[2][kColVx] = "-3E7";
+    TSimDataForm* form = NewWindow(page);
+    QVERIFY(form->OKBtnClick());
+    w_->SimulationStart1Execute();
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder_->Messages().empty(), 20000);
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(recorder_->Messages().front().text,
+             QStringLiteral("The speed has become greater than 10% of the speed of light!\r"
+                            "May be due to unrealistic values of some of the parameters.\r"
+                            "Simulation terminated."));
+    QCOMPARE(recorder_->Messages().front().kind, MsgKind::Information);
+    QVERIFY(form->state.speedLimitHit);
+    QVERIFY(!form->state.collided);
+    QVERIFY(!form->state.readyToRun);
+    QVERIFY(!form->state.running);
+    QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
+    QVERIFY(w_->FileExit1()->isEnabled());
+  }
+
+  void paintingStepRepaintsOnlyWhatChanged() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    SimulationView* view = form->View();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCoreApplication::processEvents();
+    // The Earth moves a little; the worker is paused, so the main thread may paint itself.
+    form->state.posY[2] += 2e9;
+    form->state.time = 1234.0;
+    form->PaintStep();
+    QCoreApplication::processEvents();
+    const QRect painted = view->LastPaintedRect();
+    QVERIFY(!painted.isEmpty());
+    QVERIFY(painted.width() < view->width() / 2);
+    QVERIFY(painted.height() < view->height() / 2);
+    QCOMPARE(view->StaticText3()->text(), QStringLiteral("1234 s "));
+  }
+
   void reverseOrbitsTwiceGivesTheVelocitiesBack() {
     TSimDataForm* form = NewWindow(SunAndEarth());
     QVERIFY(form->OKBtnClick());
