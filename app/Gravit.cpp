@@ -455,6 +455,14 @@ void THovedVindu::StopAllRunning() {
 void THovedVindu::FileExit1Execute() {
   if (exiting_)
     return;
+  // Exit chosen while a worker waits in one of its window's calls (which let pending messages
+  // through) runs once that call has returned: the worker could not reach its pause point before.
+  for (int k = 1; k <= windows_.windowCount; ++k) {
+    if (const TSimDataForm* form = windows_.Window(k); form != nullptr && form->InWorkerCall()) {
+      QMetaObject::invokeMethod(this, &THovedVindu::FileExit1Execute, Qt::QueuedConnection);
+      return;
+    }
+  }
   exiting_ = true;
   StopAllRunning();
   windows_.appClosing = true;

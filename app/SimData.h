@@ -93,6 +93,8 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   /// Waits, still serving the worker's calls, until the worker rests at a pause point. Returns
   /// false when that cannot happen now (called from inside one of the worker's own calls).
   bool WaitForPausePoint();
+  /// True while the worker waits in one of this window's calls (the window cannot go then).
+  bool InWorkerCall() const { return inWorkerCall_ > 0; }
   /// This window's worker, or null.
   TSimThread* Worker() const;
   /// The drawing area from the simulation-page size (SetBitmapData) [px].
