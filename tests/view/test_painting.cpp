@@ -169,6 +169,18 @@ TEST_F(PageFixture, OldImagesAreErasedFromTheLayer) {
   EXPECT_TRUE(page.TakeDirtyRect().isNull());
 }
 
+TEST_F(PageFixture, ImagesHalfOffThePageAreErasedToo) {
+  Place(1, -10, 0);
+  Place(2, -50, 40);  // (0, 0): three quarters of the ball lie off the page
+  view.showTracks = false;
+  SetUpPage();
+  EXPECT_NE(Frame(0, 0), kBlack);
+  Place(2, 0, 0);
+  page.PaintStep2D(s, view);
+  EXPECT_EQ(Frame(0, 0), kBlack);
+  EXPECT_EQ(Frame(1, 1), kBlack);
+}
+
 TEST_F(PageFixture, StartPositionsStampTheLayerOnlyWhenShown) {
   Place(1, -10, 0);
   Place(2, 20, 0);
