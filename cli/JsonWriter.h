@@ -19,7 +19,7 @@ class JsonWriter {
   /// Starts a member of the current object; the value follows.
   void Key(std::string_view key) {
     Separate();
-    String(key);
+    AppendQuoted(key);
     out_ += ": ";
     pendingValue_ = true;
   }
@@ -47,6 +47,13 @@ class JsonWriter {
 
   void String(std::string_view text) {
     Separate();
+    AppendQuoted(text);
+  }
+
+  const std::string& Text() const { return out_; }
+
+ private:
+  void AppendQuoted(std::string_view text) {
     out_ += '"';
     for (const char c : text) {
       switch (c) {
@@ -78,9 +85,6 @@ class JsonWriter {
     out_ += '"';
   }
 
-  const std::string& Text() const { return out_; }
-
- private:
   void Open(char c) {
     Separate();
     out_ += c;
