@@ -63,6 +63,11 @@ ParameterPage FallingPair() {
   return PageOf({{"A", "1E24", "1000", "0", "0"}, {"B", "1E24", "1000", "10000", "0"}});
 }
 
+/// The time read-out, which each painting step updates on the main thread.
+QString TimeShown(TSimDataForm* form) {
+  return form->View()->StaticText3()->text();
+}
+
 QString GridText(TSimDataForm* form, int row, int column) {
   ParameterPage page;
   form->Parameters()->ReadPage(page);
@@ -194,11 +199,11 @@ class RunTest : public QObject {
 
     // A later Start keeps the run's time step.
     form->state.dtFactor = 1e-3;
-    const double time = form->state.time;
+    const QString shown = TimeShown(form);
     w_->SimulationStart1Execute();
     QVERIFY(form->state.running);
     QCOMPARE(form->state.timeStep.load(), dt);
-    QTRY_VERIFY(form->state.time > time);
+    QTRY_VERIFY(TimeShown(form) != shown);
     w_->SimulationStart1Execute();
     QVERIFY(form->WaitForPausePoint());
   }
@@ -241,7 +246,9 @@ class RunTest : public QObject {
     QVERIFY(!ready->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
     // Start All leaves runStarted to the next stop.
     QVERIFY(!ready->state.runStarted);
-    QTRY_VERIFY(ready->state.time > 0.0 && running->state.time > 0.0);
+    const QString readyShown = TimeShown(ready);
+    const QString runningShown = TimeShown(running);
+    QTRY_VERIFY(TimeShown(ready) != readyShown && TimeShown(running) != runningShown);
 
     w_->SimulationStopAll1Execute();
     for (TSimDataForm* form : {running, ready, onParameters}) {
@@ -253,14 +260,13 @@ class RunTest : public QObject {
     QVERIFY(w_->SimulationStartAll1()->isEnabled());
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
     QVERIFY(ready->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
-    const double stoppedAt = ready->state.time;
-    QCOMPARE(ready->state.time, stoppedAt);  // paused workers leave the state alone
+    const QString stoppedAt = TimeShown(ready);
 
     w_->SimulationStartAll1Execute();
     QVERIFY(running->state.running);
     QVERIFY(ready->state.running);
     QVERIFY(!onParameters->state.running);
-    QTRY_VERIFY(ready->state.time > stoppedAt);
+    QTRY_VERIFY(TimeShown(ready) != stoppedAt);
     w_->SimulationStopAll1Execute();
   }
 
@@ -357,7 +363,7 @@ class RunTest : public QObject {
     TSimDataForm* form = NewWindow(SunAndEarth());
     QVERIFY(form->OKBtnClick());
     w_->SimulationStart1Execute();
-    QTRY_VERIFY(form->state.time > 0.0);
+    QTRY_VERIFY(TimeShown(form) != QStringLiteral("0 s "));
     w_->SimulationStart1Execute();
     QVERIFY(form->WaitForPausePoint());
     const auto vx = form->state.velX;
