@@ -292,6 +292,7 @@ bool TSimDataForm::eventFilter(QObject* watched, QEvent* event) {
     const QSize size = SubWindow()->size();
     simPageWidth = size.width();
     simPageHeight = size.height();
+    simView_->PlaceButtons(simPageWidth);
   }
   return TPointerform::eventFilter(watched, event);
 }

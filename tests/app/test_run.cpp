@@ -186,7 +186,9 @@ class RunTest : public QObject {
     QTRY_VERIFY(form->View()->StaticText3()->text() != QStringLiteral("0 s "));
 
     const double dt = form->state.timeStep;
-    w_->SimulationStart1Execute();  // Stop
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    QTest::keyClick(w_.get(), Qt::Key_F10);  // Stop
     QVERIFY(!form->state.running);
     QVERIFY(form->state.paused);
     QVERIFY(form->WaitForPausePoint());
@@ -396,6 +398,19 @@ class RunTest : public QObject {
     // Names and masses stay.
     QCOMPARE(GridText(form, 2, kColName), QStringLiteral("Earth"));
     QCOMPARE(GridText(form, 1, kColMass), QStringLiteral("1.989E30"));
+  }
+
+  void exitWithWindowsRunning() {
+    TSimDataForm* first = NewWindow(SunAndEarth());
+    QVERIFY(first->OKBtnClick());
+    TSimDataForm* second = NewWindow(SunAndEarth());
+    QVERIFY(second->OKBtnClick());
+    w_->SimulationStartAll1Execute();
+    QVERIFY(first->state.running && second->state.running);
+    QTRY_VERIFY(TimeShown(first) != QStringLiteral("0 s "));
+    w_->FileExit1Execute();
+    QCOMPARE(w_->Windows().windowCount, 0);
+    QVERIFY(!w_->isVisible());
   }
 
   void workerWaitingForTheMainThreadIsPausedAndDestroyed() {
