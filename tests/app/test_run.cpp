@@ -309,7 +309,6 @@ class RunTest : public QObject {
 
     // ReStart sets the same bodies up again and collides at the same simulated time.
     recorder_->Clear();
-    form->View()->ReStartBtn()->setEnabled(true);
     form->View()->ReStartBtn()->click();
     QVERIFY(form->state.running);
     QVERIFY(!form->state.collided);
@@ -341,6 +340,33 @@ class RunTest : public QObject {
     QVERIFY(!form->state.running);
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
     QVERIFY(w_->FileExit1()->isEnabled());
+  }
+
+  void arithmeticFaultReportAndTheNextSetUp() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    w_->SimulationStart1Execute();
+    // A gravitational constant changed during the run so far that the accelerations overflow.
+    form->state.gravConst = 1e300;
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder_->Messages().empty(), 20000);
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(recorder_->Messages().front().kind, MsgKind::Error);
+    QCOMPARE(recorder_->Messages().front().text,
+             QStringLiteral("The program tried to perform an illegal floating point operation.\r"
+                            "The simulation rate (i.e. dt) may be too large,\r"
+                            "the distance between two bodies has become very large,\r"
+                            "or you have entered implausible values for some of the parameters."));
+    QVERIFY(!form->state.readyToRun);
+    QVERIFY(!form->state.running);
+    QVERIFY(form->WaitForPausePoint());
+    QVERIFY(form->state.arithmeticFault);
+
+    // The next set-up starts with the smaller factor of the variable time step.
+    form->state.gravConst = kDefaultGravConst;
+    form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
+    QVERIFY(form->OKBtnClick());
+    QVERIFY(!form->state.arithmeticFault);
+    QCOMPARE(form->state.dtFactor.load(), 2e-6);
   }
 
   void paintingStepRepaintsOnlyWhatChanged() {
