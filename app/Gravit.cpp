@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 
+#include "app/FileCommands.h"
 #include "app/ParametersPage.h"
 #include "app/ProcessValues.h"
 #include "app/SimData.h"
@@ -149,6 +150,8 @@ void THovedVindu::CreateActions() {
           &THovedVindu::OptionsReverseOrbits1Execute);
   connect(Action(A::OptionsUpdateCoordinates1), &QAction::triggered, this,
           &THovedVindu::OptionsUpdateCoordinates1Execute);
+  // Open, Save and Save As.
+  ConnectFileCommands(*this);
 
   // The commands whose windows come later change nothing yet: a check mark that a click
   // toggled is put back from the active window's fields.

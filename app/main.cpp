@@ -47,7 +47,6 @@ int main(int argc, char* argv[]) {
     recorder = std::make_unique<kelvara::MessageRecorder>();
 
   kelvara::THovedVindu mainWindow;
-  kelvara::ConnectFileCommands(mainWindow);
   mainWindow.show();
   mainWindow.activateWindow();
 
