@@ -30,4 +30,16 @@ if grep -q '^message:' "$work/out.txt"; then
   exit 1
 fi
 grep -q '^Nr=' "$XDG_CONFIG_HOME/Brellum/Kelvara.conf"
+
+# A simulation file named on the command line opens in a window of its own.
+if [ "$#" -ge 2 ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" timeout 60 "$program" --smoke-test "$2" \
+    >"$work/out2.txt" 2>"$work/err2.txt" || { cat "$work/err2.txt" >&2; exit 1; }
+  cat "$work/out2.txt"
+  grep -q '^windows: 2$' "$work/out2.txt"
+  if grep -q '^message:' "$work/out2.txt"; then
+    echo "unexpected message box" >&2
+    exit 1
+  fi
+fi
 echo "smoke test passed"
