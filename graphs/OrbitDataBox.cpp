@@ -1,0 +1,181 @@
+#include "graphs/OrbitDataBox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "app/Msgdlg.h"
+#include "app/Settings.h"
+
+namespace kelvara {
+
+namespace {
+
+/// The tab stop of the box: eight mean letters of its font [px at the font's device].
+constexpr int kTabStopLetters = 8;
+
+class ProgramPrinting : public OrbitDataPrinting {
+ public:
+  bool PrinterExists() override { return kelvara::PrinterExists(); }
+  bool ConfirmPrint(QPrinter& printer, QWidget* parent) override {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  }
+};
+
+QFont ReadoutFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(kOrbitDataFontPixels);
+  return font;
+}
+
+QColor ReadoutBackground() {
+  return QColor(kOrbitDataBackground & 0xFF, (kOrbitDataBackground >> 8) & 0xFF,
+                (kOrbitDataBackground >> 16) & 0xFF);
+}
+
+/// Gives a box the read-out's look: read-only, no word wrap, no scroll bars, its font, tab stop
+/// and background, 135 pixels wide.
+void StyleReadoutBox(QPlainTextEdit& box) {
+  box.setReadOnly(true);
+  box.setLineWrapMode(QPlainTextEdit::NoWrap);
+  box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box.setFont(ReadoutFont());
+  box.setTabStopDistance(box.fontMetrics().averageCharWidth() * kTabStopLetters);
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::Base, ReadoutBackground());
+  palette.setColor(QPalette::Text, Qt::black);
+  box.setPalette(palette);
+  box.setFixedWidth(kOrbitDataWidth);
+}
+
+}  // namespace
+
+OrbitDataPrinting& DefaultOrbitDataPrinting() {
+  static ProgramPrinting printing;
+  return printing;
+}
+
+QString OrbitDataText(OrbitDataTextId id) {
+  return QCoreApplication::translate("ResourceStrings", OrbitDataString(id).data());
+}
+
+OrbitDataLabels TranslatedOrbitDataLabels() {
+  OrbitDataLabels labels;
+  for (size_t k = 0; k < labels.size(); ++k)
+    labels[k] = OrbitDataText(static_cast<OrbitDataTextId>(k)).toStdString();
+  return labels;
+}
+
+OrbitDataBox::OrbitDataBox(QWidget* page)
+    : QPlainTextEdit(page), buffer_(new QPlainTextEdit(page)) {
+  setObjectName(QStringLiteral("RE"));
+  buffer_->setObjectName(QStringLiteral("RE1"));
+  StyleReadoutBox(*this);
+  StyleReadoutBox(*buffer_);
+  setAccessibleName(OrbitDataText(OrbitDataTextId::BoxName));
+  buffer_->setFocusPolicy(Qt::NoFocus);
+  move(0, kOrbitDataTop);
+  buffer_->move(0, kOrbitDataTop);
+  hide();
+  buffer_->hide();
+}
+
+void OrbitDataBox::PlaceOnPage(int simPageWidth) {
+  move(OrbitDataLeft(simPageWidth), kOrbitDataTop);
+}
+
+bool OrbitDataBox::Banedata(int bodyCount, ViewSettings& view) {
+  hide();
+  const OrbitDataLayout layout = OrbitDataBoxLayout(bodyCount, view);
+  setFixedHeight(layout.height);
+  buffer_->setFixedHeight(layout.height);
+  view.orbitDataShown = layout.shown;
+  setVisible(layout.shown);
+  Q_EMIT OrbitDataActionsEnabled(layout.shown);
+  if (layout.shown)
+    clear();
+  return layout.shown;
+}
+
+void OrbitDataBox::WriteReadouts(const SimulationState& s, const ViewSettings& view,
+                                 const ShortNames& names, char decimal) {
+  buffer_->clear();
+  const std::vector<std::string> lines =
+      OrbitDataLines(s, view, names, TranslatedOrbitDataLabels(), decimal);
+  buffer_->setPlainText(QString::fromStdString(JoinLines(lines)));
+  setPlainText(buffer_->toPlainText());
+}
+
+bool OrbitDataBox::CopyOrbitData() {
+  if (isHidden())
+    return false;
+  selectAll();
+  copy();
+  QTextCursor cursor = textCursor();
+  cursor.clearSelection();
+  setTextCursor(cursor);
+  return true;
+}
+
+bool OrbitDataBox::PrintOrbitData() {
+  OrbitDataPrinting& printing = printing_ ? *printing_ : DefaultOrbitDataPrinting();
+  if (!printing.PrinterExists()) {
+    ShowMessageBox(OrbitDataText(OrbitDataTextId::NoPrinter), MsgKind::Information, MsgOk);
+    return false;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(OrbitDataText(OrbitDataTextId::PrintJobTitle));
+  if (!printing.ConfirmPrint(printer, window()))
+    return false;
+  printer.setDocName(OrbitDataText(OrbitDataTextId::PrintJobTitle));
+  PrintText(printer);
+  return true;
+}
+
+void OrbitDataBox::PrintText(QPrinter& printer) const {
+  const EdgeRect edges = OrbitDataPrintRect(printer.width(), printer.height());
+  const QRect area(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top);
+  if (area.width() <= 0 || area.height() <= 0)
+    return;
+
+  // The box's font and tab stop, in the printer's pixels.
+  QTextDocument document;
+  document.documentLayout()->setPaintDevice(&printer);
+  QFont font = ReadoutFont();
+  font.setPixelSize(qMax(1, qRound(kOrbitDataFontPixels * printer.resolution() / 96.0)));
+  document.setDefaultFont(font);
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTabStopDistance(QFontMetricsF(font, &printer).averageCharWidth() * kTabStopLetters);
+  document.setDefaultTextOption(option);
+  document.setDocumentMargin(0);
+  document.setPlainText(toPlainText());
+  document.setPageSize(area.size());
+
+  QPainter painter(&printer);
+  if (!painter.isActive())
+    return;
+  const int pages = document.pageCount();
+  for (int page = 0; page < pages; ++page) {
+    if (page > 0)
+      printer.newPage();
+    painter.save();
+    painter.translate(area.left(), area.top() - page * area.height());
+    document.drawContents(&painter, QRectF(0, page * area.height(), area.width(), area.height()));
+    painter.restore();
+  }
+}
+
+void OrbitDataBox::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  Q_EMIT Entered();
+}
+
+}  // namespace kelvara
