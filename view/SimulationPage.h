@@ -83,6 +83,27 @@ class SimulationPage {
   /// Records that the window changed `rect` of frameBitmap itself (it is repainted with the rest).
   void AddDirty(const QRect& rect) { dirty_ |= rect; }
 
+  // --- Layers under the tracks and the redraw from the history (Redraw.cpp) --------------------
+  /// Clears both bitmaps to the background colour and draws the stellar background and the
+  /// coordinate system when they are on (the set-up's and the redraw's first layers).
+  void DrawUnderlayers(const ViewSettings& view);
+  /// Rebuilds the whole page from the track history at the view's current scale, size and
+  /// projection: underlayers, the tracks replayed from the oldest kept row, intermediate
+  /// positions, orbit projection points and the bodies at their newest recorded places.
+  /// `rowTime` is the simulated time between two history rows [s].
+  void RedrawFromHistory(const SimulationState& s, ViewSettings& view, double rowTime);
+  /// The history row replayed first: the oldest kept one.
+  int OldestHistoryRow() const;
+  /// The row replayed at step l (1..ReplayedRowCount()) of a redraw.
+  int ReplayedRow(int l) const;
+  /// How many rows follow the first one in a redraw.
+  int ReplayedRowCount() const;
+  /// The recorded position of entry j [1..n+1] in `row` [m].
+  const PositionRecord& HistoryAt(int row, int j) const;
+
+  /// The stellar-background photograph of this window; empty shows the random star field.
+  QImage backgroundPicture;
+
   /// Where the pictures are read from instead of programFolder/Pictures/ (empty: not used).
   QString picturesFolder;
 
@@ -110,6 +131,7 @@ class SimulationPage {
   void DrawTrack(QPainter& trail, QPainter& frame, QPoint from, QPoint to, QRgb colour);
   void DrawArrows(const SimulationState& s, const ViewSettings& view);
   void MakeCentreOfMassMark(int n);
+  void ReplayTrack(const SimulationState& s, ViewSettings& view, int i, double rowTime);
 };
 
 }  // namespace kelvara
