@@ -1,0 +1,176 @@
+#include "graphs/GraphFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kelvara {
+
+namespace {
+
+/// The parts of a decimal format pattern.
+struct Pattern {
+  int minIntDigits = 0;
+  int minDecimals = 0;
+  int maxDecimals = 0;
+  bool exponent = false;
+  bool exponentPlus = false;
+  int exponentDigits = 0;
+};
+
+Pattern Parse(std::string_view p) {
+  Pattern r;
+  size_t i = 0;
+  for (; i < p.size() && (p[i] == '#' || p[i] == '0'); ++i)
+    if (p[i] == '0')
+      ++r.minIntDigits;
+  if (i < p.size() && p[i] == '.') {
+    for (++i; i < p.size() && (p[i] == '#' || p[i] == '0'); ++i) {
+      ++r.maxDecimals;
+      if (p[i] == '0')
+        r.minDecimals = r.maxDecimals;
+    }
+  }
+  if (i + 1 < p.size() && (p[i] == 'E' || p[i] == 'e') && (p[i + 1] == '+' || p[i + 1] == '-')) {
+    r.exponent = true;
+    r.exponentPlus = p[i + 1] == '+';
+    for (i += 2; i < p.size() && p[i] == '0'; ++i)
+      ++r.exponentDigits;
+  }
+  return r;
+}
+
+/// Digits "123.4500" become "123.45" down to `minDecimals` decimals.
+std::string TrimDecimals(std::string digits, int minDecimals) {
+  const size_t point = digits.find('.');
+  if (point == std::string::npos)
+    return digits;
+  size_t keep = digits.size();
+  while (keep > point + 1 + static_cast<size_t>(minDecimals) && digits[keep - 1] == '0')
+    --keep;
+  if (keep == point + 1)
+    --keep;  // no decimals left: drop the point
+  digits.resize(keep);
+  return digits;
+}
+
+std::string WithPoint(std::string text, char decimalPoint) {
+  std::replace(text.begin(), text.end(), '.', decimalPoint);
+  return text;
+}
+
+}  // namespace
+
+std::string FormatDecimal(double value, std::string_view pattern, char decimalPoint) {
+  const Pattern p = Parse(pattern);
+  char buffer[64];
+  if (p.exponent) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", p.maxDecimals, std::fabs(value));
+    std::string text(buffer);
+    const size_t e = text.find('e');
+    std::string mantissa = TrimDecimals(text.substr(0, e), p.minDecimals);
+    int exponent = std::atoi(text.c_str() + e + 1);
+    if (std::fabs(value) == 0.0)
+      exponent = 0;
+    std::string exp = std::to_string(std::abs(exponent));
+    if (static_cast<int>(exp.size()) < p.exponentDigits)
+      exp.insert(0, static_cast<size_t>(p.exponentDigits) - exp.size(), '0');
+    const char* sign = exponent < 0 ? "-" : (p.exponentPlus ? "+" : "");
+    const bool negative = value < 0.0 && std::strtod(mantissa.c_str(), nullptr) != 0.0;
+    return WithPoint((negative ? "-" : "") + mantissa + "E" + sign + exp, decimalPoint);
+  }
+  std::snprintf(buffer, sizeof buffer, "%.*f", p.maxDecimals, std::fabs(value));
+  std::string digits = TrimDecimals(buffer, p.minDecimals);
+  // Integer digits: strip leading zeros down to the mandatory count.
+  size_t point = digits.find('.');
+  if (point == std::string::npos)
+    point = digits.size();
+  size_t lead = 0;
+  while (lead < point && digits[lead] == '0' && point - lead > static_cast<size_t>(p.minIntDigits))
+    ++lead;
+  digits.erase(0, lead);
+  point -= lead;
+  if (point < static_cast<size_t>(p.minIntDigits))
+    digits.insert(0, static_cast<size_t>(p.minIntDigits) - point, '0');
+  if (digits.empty())
+    digits = "0";
+  const bool negative = value < 0.0 && std::strtod(digits.c_str(), nullptr) != 0.0;
+  return WithPoint((negative ? "-" : "") + digits, decimalPoint);
+}
+
+AxisRange FitLeftAxisRange(double min, double max) {
+  AxisRange r;
+  r.maximum = max > 0 ? max * 1.03 : max * 0.97;
+  r.minimum = min > 0 ? min * 0.97 : min * 1.03;
+  if (min / max < 0.05)
+    r.minimum = min - 0.05 * max;
+  return r;
+}
+
+AxisRange CopyRefitRange(double min, double max) {
+  AxisRange r;
+  r.maximum = max > 0 ? max * 1.02 : max * 0.98;
+  r.minimum = min > 0 ? min * 0.98 : min * 1.02;
+  return r;
+}
+
+std::string_view TimeAxisPattern(double time) {
+  std::string_view p = time >= 1e5 ? "0.0E+0" : "###0";
+  if (time > 1e10)
+    p = "0.0E+00";
+  return p;
+}
+
+std::string_view DistanceAxisPattern(double m) {
+  std::string_view p = m >= 1e5 ? "0.0E+0" : "###0";
+  if (m >= 1e10)
+    p = "0.0E+00";
+  if (m < 100)
+    p = "#0.0";
+  return p;
+}
+
+std::string_view SpeedAxisPattern(double m) {
+  return m >= 1e5 ? "0.0E+0" : "###0";
+}
+
+std::string_view AccelerationAxisPattern(double m) {
+  std::string_view p = m >= 1e5 ? "0.0E+0" : "#0";
+  if (m < 100)
+    p = "#0.0";
+  if (m < 10)
+    p = "#0.00";
+  if (m < 0.1)
+    p = "0.0E-0";
+  return p;
+}
+
+std::string_view EnergyAxisPattern() {
+  return "0.0E+00";
+}
+
+std::vector<double> AxisTicks(AxisRange range, int lengthPx, int spacingPx, double minStep) {
+  std::vector<double> ticks;
+  const double span = range.maximum - range.minimum;
+  if (!(span > 0) || !std::isfinite(span) || lengthPx <= 0 || spacingPx <= 0)
+    return ticks;
+  const int wanted = std::max(2, lengthPx / spacingPx);
+  const double rough = span / wanted;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = 10 * power;
+  for (double f : {1.0, 2.0, 5.0})
+    if (f * power >= rough) {
+      step = f * power;
+      break;
+    }
+  if (minStep > 0 && step < minStep && span >= 2 * minStep)
+    step = minStep;
+  const double first = std::ceil(range.minimum / step);
+  const double last = std::floor(range.maximum / step);
+  for (double k = first; k <= last && ticks.size() < 1000; k += 1)
+    ticks.push_back(k * step);
+  return ticks;
+}
+
+}  // namespace kelvara

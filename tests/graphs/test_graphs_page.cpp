@@ -1,0 +1,300 @@
+// The Graphs page: series and colours at set-up, the axes after FormaterGrafer, the copy of a
+// clicked chart, the CSV action and the out-of-memory path's neighbours.
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineSeries>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "StateFixtures.h"
+#include "app/Msgdlg.h"
+#include "graphs/GraphsPage.h"
+
+using namespace kelvara;
+
+namespace {
+
+QColor FromColour(Colour c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
+/// Records `steps` painting steps of a three-body state whose values change with the step.
+void RecordThreeBodies(GraphsPage& page, int steps, double dt) {
+  SimulationState s;
+  test::LoadBodies(s, {{2e30, 7e8, 0, 0, 0, 0, 0, 0},
+                       {6e24, 6e6, 1.5e11, 0, 0, 0, 3e4, 0},
+                       {7e22, 1.7e6, 1.504e11, 0, 0, 0, 3.1e4, 0}});
+  for (int k = 0; k < steps; ++k) {
+    s.time = k * dt;
+    s.velY[2] = 3e4 + 100.0 * k;
+    page.AddGraphPoints(s);
+  }
+}
+
+}  // namespace
+
+class GraphsPageTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void namesTitlesAndPlaces();
+  void setUpColoursAndEmptiesTheSeries();
+  void twoBodiesLeaveTheThirdBodySeriesEmpty();
+  void formaterGraferSetsRangesAndFormats_data();
+  void formaterGraferSetsRangesAndFormats();
+  void energyAxisFromNegativePotentialToKinetic();
+  void clickCopiesSvgAndPng();
+  void clickOnDistanceChartRefitsFirst();
+  void saveGraphDataWritesTheCsv();
+  void saveGraphDataCancelledWritesNothing();
+};
+
+void GraphsPageTest::namesTitlesAndPlaces() {
+  GraphsPage page;
+  page.SetChartSizes(1040, 710);
+  QCOMPARE(page.objectName(), QStringLiteral("TabSheet5"));
+  auto* box = page.findChild<QWidget*>(QStringLiteral("ScrollBox2"));
+  QVERIFY(box);
+  QCOMPARE(box->toolTip(), QStringLiteral("Click on a graph to copy it to the clipboard"));
+  const QRect r = page.ChartView(GraphsPage::kDistance)->geometry();
+  QCOMPARE(r.size(), QSize(500, 300));
+  QCOMPARE(page.ChartView(GraphsPage::kAcceleration)->geometry().topLeft(),
+           r.topLeft() + QPoint(505, 0));
+  QCOMPARE(page.ChartView(GraphsPage::kSpeed)->geometry().topLeft(), r.topLeft() + QPoint(0, 305));
+  QCOMPARE(page.ChartView(GraphsPage::kEnergy)->geometry().topLeft(),
+           r.topLeft() + QPoint(505, 305));
+
+  const struct {
+    GraphsPage::Chart chart;
+    const char* name;
+    const char* title;
+  } charts[] = {{GraphsPage::kDistance, "rChart", "Distance /  km"},
+                {GraphsPage::kAcceleration, "aChart", "Acceleration /  m/s/s"},
+                {GraphsPage::kSpeed, "vChart", "Speed/  m/s"},
+                {GraphsPage::kEnergy, "EChart", "Energy /  J"}};
+  for (const auto& c : charts) {
+    QChartView* view = page.ChartView(c.chart);
+    QCOMPARE(view->objectName(), QString::fromLatin1(c.name));
+    QCOMPARE(view->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(!view->accessibleName().isEmpty());
+    QChart* chart = view->chart();
+    QVERIFY(!chart->legend()->isVisible());
+    QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QString::fromLatin1(c.title));
+    QCOMPARE(chart->axes(Qt::Horizontal).first()->titleText(), QStringLiteral("Time /s"));
+    QCOMPARE(chart->series().size(), 3);
+  }
+  QCOMPARE(page.Series(GraphSeries::xAxis)->objectName(), QStringLiteral("xAxisSeries"));
+  QCOMPARE(page.Series(GraphSeries::xAxis)->pen().width(), 2);
+  QCOMPARE(page.SaveGraphDataAction()->text(), QStringLiteral("Save Graph Data as CSV..."));
+  QVERIFY(page.ChartView(GraphsPage::kEnergy)->actions().contains(page.SaveGraphDataAction()));
+}
+
+void GraphsPageTest::setUpColoursAndEmptiesTheSeries() {
+  GraphsPage page;
+  RecordThreeBodies(page, 3, 10);
+  page.FormaterGrafer(20);
+  QCOMPARE(page.Series(GraphSeries::r2)->count(), 3);
+  ViewSettings view;
+  view.bodyColour[1] = RgbColour(10, 20, 30);
+  page.ClearAndColourSeries(view);
+  for (int k = 0; k < kGraphSeriesCount; ++k)
+    QCOMPARE(page.Series(static_cast<GraphSeries>(k))->count(), 0);
+  QVERIFY(page.Recorder().Times().empty());
+  const auto& c = view.bodyColour;
+  const struct {
+    GraphSeries series;
+    QColor colour;
+  } expected[] = {{GraphSeries::r1, FromColour(c[2])}, {GraphSeries::r2, FromColour(c[3])},
+                  {GraphSeries::r3, Qt::black},        {GraphSeries::v1, FromColour(c[1])},
+                  {GraphSeries::v2, FromColour(c[2])}, {GraphSeries::v3, FromColour(c[3])},
+                  {GraphSeries::a1, FromColour(c[1])}, {GraphSeries::a2, FromColour(c[2])},
+                  {GraphSeries::a3, FromColour(c[3])}, {GraphSeries::Ek, Qt::black},
+                  {GraphSeries::Ep, Qt::black}};
+  for (const auto& e : expected)
+    QCOMPARE(page.Series(e.series)->color(), e.colour);
+}
+
+void GraphsPageTest::twoBodiesLeaveTheThirdBodySeriesEmpty() {
+  GraphsPage page;
+  SimulationState s;
+  test::LoadSunEarth(s);
+  for (int k = 0; k < 4; ++k) {
+    s.time = k;
+    page.AddGraphPoints(s);
+  }
+  // Nothing reaches the charts before the graphs are formatted.
+  QCOMPARE(page.Series(GraphSeries::r1)->count(), 0);
+  page.FormaterGrafer(3);
+  for (GraphSeries k : {GraphSeries::r1, GraphSeries::v1, GraphSeries::v2, GraphSeries::a1,
+                        GraphSeries::a2, GraphSeries::Ek, GraphSeries::Ep, GraphSeries::xAxis})
+    QCOMPARE(page.Series(k)->count(), 4);
+  for (GraphSeries k : {GraphSeries::r2, GraphSeries::r3, GraphSeries::a3, GraphSeries::v3})
+    QCOMPARE(page.Series(k)->count(), 0);
+}
+
+void GraphsPageTest::formaterGraferSetsRangesAndFormats_data() {
+  QTest::addColumn<double>("stopTime");
+  QTest::addColumn<QString>("timePattern");
+  QTest::addColumn<QString>("firstTimeLabel");
+  QTest::newRow("below 1e5 s: whole numbers") << 9.0e4 << "###0"
+                                              << "0";
+  QTest::newRow("2e5 s: one-digit exponent") << 2.0e5 << "0.0E+0"
+                                             << "0.0E+0";
+  QTest::newRow("above 1e10 s: two-digit exponent") << 2.0e10 << "0.0E+00"
+                                                    << "0.0E+00";
+}
+
+void GraphsPageTest::formaterGraferSetsRangesAndFormats() {
+  QFETCH(double, stopTime);
+  QFETCH(QString, timePattern);
+  QFETCH(QString, firstTimeLabel);
+  GraphsPage page;
+  page.SetChartSizes(1040, 710);
+  RecordThreeBodies(page, 11, stopTime / 10);
+  page.FormaterGrafer(stopTime);
+
+  for (auto chart : {GraphsPage::kDistance, GraphsPage::kAcceleration, GraphsPage::kSpeed,
+                     GraphsPage::kEnergy}) {
+    QCOMPARE(QString::fromStdString(page.BottomPattern(chart)), timePattern);
+    QCOMPARE(page.BottomRange(chart).minimum, 0.0);
+    QCOMPARE(page.BottomRange(chart).maximum, stopTime);
+    const QStringList labels = page.BottomLabels(chart);
+    QVERIFY(labels.size() >= 2);
+    QCOMPARE(labels.first(), firstTimeLabel);
+  }
+  // Distances 4e5 km .. 1.504e8 km: min/max < 0.05 lowers the minimum to min - 0.05 max.
+  const AxisRange r = page.LeftRange(GraphsPage::kDistance);
+  QCOMPARE(r.maximum, 1.504e8 * 1.03);
+  QVERIFY(std::fabs(r.minimum - (4e5 - 0.05 * 1.504e8)) < 1e-3);
+  QCOMPARE(page.LeftPattern(GraphsPage::kDistance), std::string("0.0E+0"));
+  QCOMPARE(page.LeftPattern(GraphsPage::kEnergy), std::string("0.0E+00"));
+  QCOMPARE(page.LeftPattern(GraphsPage::kSpeed), std::string("###0"));
+  // The left axis shows the range and its labels in the chosen format.
+  auto* left = qobject_cast<QCategoryAxis*>(
+      page.ChartView(GraphsPage::kDistance)->chart()->axes(Qt::Vertical).first());
+  QVERIFY(left);
+  QCOMPARE(left->max(), r.maximum);
+  for (const QString& label : page.LeftLabels(GraphsPage::kDistance))
+    QVERIFY2(label.contains(QLatin1String("E+")) || label == QLatin1String("0.0E+0"),
+             qPrintable(label));
+  for (const QString& label : page.LeftLabels(GraphsPage::kSpeed))
+    QVERIFY2(!label.contains(QLatin1Char('E')), qPrintable(label));
+}
+
+void GraphsPageTest::energyAxisFromNegativePotentialToKinetic() {
+  GraphsPage page;
+  SimulationState s;
+  test::LoadSunEarth(s);
+  page.AddGraphPoints(s);
+  page.FormaterGrafer(0);
+  const double ek = KineticEnergy(s), ep = PotentialEnergy(s);
+  QVERIFY(ep < 0 && ek > 0);
+  const AxisRange e = page.LeftRange(GraphsPage::kEnergy);
+  QCOMPARE(e.maximum, ek * 1.03);
+  QCOMPARE(e.minimum, ep - 0.05 * ek);
+}
+
+void GraphsPageTest::clickCopiesSvgAndPng() {
+  GraphsPage page;
+  page.SetChartSizes(840, 510);
+  page.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
+  RecordThreeBodies(page, 5, 1000);
+  page.FormaterGrafer(4000);
+  for (auto chart : {GraphsPage::kAcceleration, GraphsPage::kSpeed, GraphsPage::kEnergy}) {
+    QApplication::clipboard()->clear();
+    QChartView* view = page.ChartView(chart);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QVERIFY2(mime->hasFormat(QStringLiteral("image/svg+xml")), qPrintable(view->objectName()));
+    QVERIFY(mime->hasFormat(QStringLiteral("image/png")));
+    QVERIFY(mime->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+    QImage png;
+    QVERIFY(png.loadFromData(mime->data(QStringLiteral("image/png")), "PNG"));
+    QCOMPARE(png.size(), view->size() * png.devicePixelRatio());
+  }
+  // Space on a focused chart copies as well.
+  QApplication::clipboard()->clear();
+  page.ChartView(GraphsPage::kEnergy)->setFocus();
+  QTest::keyClick(page.ChartView(GraphsPage::kEnergy), Qt::Key_Space);
+  QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
+}
+
+void GraphsPageTest::clickOnDistanceChartRefitsFirst() {
+  GraphsPage page;
+  SimulationState s;
+  test::LoadSunEarth(s);
+  for (int k = 0; k < 3; ++k) {
+    s.time = k;
+    s.posX[2] += 1e9;
+    FinnAvstander(s);
+    page.AddGraphPoints(s);
+  }
+  page.FormaterGrafer(2);
+  const double min = page.Recorder().Values(GraphSeries::r1).front();
+  const double max = page.Recorder().Values(GraphSeries::r1).back();
+  QCOMPARE(page.LeftRange(GraphsPage::kDistance).maximum, max * 1.03);
+  QCOMPARE(page.LeftRange(GraphsPage::kDistance).minimum, min * 0.97);
+  QApplication::clipboard()->clear();
+  page.rChartClick();
+  QCOMPARE(page.LeftRange(GraphsPage::kDistance).maximum, max * 1.02);
+  QCOMPARE(page.LeftRange(GraphsPage::kDistance).minimum, min * 0.98);
+  QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
+  // The other charts keep their ranges.
+  const AxisRange v = page.LeftRange(GraphsPage::kSpeed);
+  page.vChartClick();
+  QCOMPARE(page.LeftRange(GraphsPage::kSpeed).maximum, v.maximum);
+}
+
+void GraphsPageTest::saveGraphDataWritesTheCsv() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QString asked;
+  SetGraphSaveDialog([&](QWidget*, const QString& caption, const QString& filter) {
+    asked = caption + QLatin1Char('|') + filter;
+    return dir.filePath(QStringLiteral("run"));
+  });
+  GraphsPage page;
+  SimulationState s;
+  test::LoadSunEarth(s);
+  page.AddGraphPoints(s);
+  MessageRecorder messages;
+  page.SaveGraphDataAction()->trigger();
+  SetGraphSaveDialog({});
+  QCOMPARE(asked, QStringLiteral("Save Graph Data|CSV files (*.csv)"));
+  QVERIFY(messages.Messages().empty());
+  QFile file(dir.filePath(QStringLiteral("run.csv")));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), QByteArray::fromStdString(page.GraphDataCsv()));
+  QVERIFY(page.GraphDataCsv().rfind("Time /s,Distance 1-2 /km,Speed 1 /m/s", 0) == 0);
+}
+
+void GraphsPageTest::saveGraphDataCancelledWritesNothing() {
+  QTemporaryDir dir;
+  SetGraphSaveDialog([](QWidget*, const QString&, const QString&) { return QString(); });
+  GraphsPage page;
+  QVERIFY(!page.SaveGraphData());
+  // A folder that does not exist: the write fails with a message.
+  SetGraphSaveDialog([&](QWidget*, const QString&, const QString&) {
+    return dir.filePath(QStringLiteral("missing/run.csv"));
+  });
+  MessageRecorder messages;
+  QVERIFY(!page.SaveGraphData());
+  SetGraphSaveDialog({});
+  QCOMPARE(messages.Messages().size(), std::size_t{1});
+  QCOMPARE(messages.Messages()[0].text, QStringLiteral("Could not write the file."));
+  QCOMPARE(messages.Messages()[0].kind, MsgKind::Error);
+}
+
+QTEST_MAIN(GraphsPageTest)
+#include "test_graphs_page.moc"
