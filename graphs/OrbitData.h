@@ -15,11 +15,12 @@
 namespace kelvara {
 
 /// The read-out box's fixed geometry and colour.
-inline constexpr int kOrbitDataWidth = 135;               ///< [px]
-inline constexpr int kOrbitDataTop = 4;                   ///< [px]
-inline constexpr int kOrbitDataRightMargin = 22;          ///< gap to the page's right edge [px]
-inline constexpr int kOrbitDataLineHeight = 15;           ///< [px]
-inline constexpr int kOrbitDataFontPixels = 11;           ///< font "Arial" [px]
+inline constexpr int kOrbitDataWidth = 135;       ///< [px]
+inline constexpr int kOrbitDataTop = 4;           ///< [px]
+inline constexpr int kOrbitDataRightMargin = 22;  ///< gap to the page's right edge [px]
+inline constexpr int kOrbitDataLineHeight = 15;   ///< [px]
+inline constexpr int kOrbitDataFontPixels = 11;   ///< font "Arial" [px]
+inline constexpr int kOrbitDataTabStop = 56;  ///< room for an 8-letter name before the value [px]
 inline constexpr Colour kOrbitDataBackground = 0xFFF7E3;  ///< 0x00BBGGRR
 
 /// The body names of the read-outs, [1..10] (the parameters page's short names).

@@ -16,9 +16,6 @@ namespace kelvara {
 
 namespace {
 
-/// The tab stop of the box: eight mean letters of its font [px at the font's device].
-constexpr int kTabStopLetters = 8;
-
 class ProgramPrinting : public OrbitDataPrinting {
  public:
   bool PrinterExists() override { return kelvara::PrinterExists(); }
@@ -47,7 +44,7 @@ void StyleReadoutBox(QPlainTextEdit& box) {
   box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box.setFont(ReadoutFont());
-  box.setTabStopDistance(box.fontMetrics().averageCharWidth() * kTabStopLetters);
+  box.setTabStopDistance(kOrbitDataTabStop);
   QPalette palette = box.palette();
   palette.setColor(QPalette::Base, ReadoutBackground());
   palette.setColor(QPalette::Text, Qt::black);
@@ -145,15 +142,16 @@ void OrbitDataBox::PrintText(QPrinter& printer) const {
   if (area.width() <= 0 || area.height() <= 0)
     return;
 
-  // The box's font and tab stop, in the printer's pixels.
+  // The box's font and tab stop, from screen pixels at 96 dpi to the printer's pixels.
+  const double printerPixels = printer.resolution() / 96.0;
   QTextDocument document;
   document.documentLayout()->setPaintDevice(&printer);
   QFont font = ReadoutFont();
-  font.setPixelSize(qMax(1, qRound(kOrbitDataFontPixels * printer.resolution() / 96.0)));
+  font.setPixelSize(qMax(1, qRound(kOrbitDataFontPixels * printerPixels)));
   document.setDefaultFont(font);
   QTextOption option = document.defaultTextOption();
   option.setWrapMode(QTextOption::NoWrap);
-  option.setTabStopDistance(QFontMetricsF(font, &printer).averageCharWidth() * kTabStopLetters);
+  option.setTabStopDistance(kOrbitDataTabStop * printerPixels);
   document.setDefaultTextOption(option);
   document.setDocumentMargin(0);
   document.setPlainText(toPlainText());

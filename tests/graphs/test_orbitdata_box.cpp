@@ -179,6 +179,7 @@ class OrbitDataBoxTest : public QObject {
     const QByteArray data = pdf.readAll();
     QVERIFY(data.startsWith("%PDF"));
     QCOMPARE(CountOf(data, "/Type /Page\n"), 1);
+    QVERIFY(data.contains("/FontDescriptor"));  // the text was drawn, not just an empty page
   }
 
   void aLongReadoutContinuesOnASecondPage() {
