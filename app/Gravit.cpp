@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -12,12 +13,17 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "app/FileCommands.h"
 #include "app/ParametersPage.h"
 #include "app/ProcessValues.h"
 #include "app/SimData.h"
 #include "app/SimThread.h"
+#include "app/SimulationView.h"
 #include "app/pointerform.h"
 #include "core/RunCommands.h"
 #include "resources/MainWindowStrings.h"
@@ -152,11 +158,39 @@ void THovedVindu::CreateActions() {
           &THovedVindu::OptionsUpdateCoordinates1Execute);
   // Open, Save and Save As.
   ConnectFileCommands(*this);
+  // Zoom, the View switches and the time formats.
+  connect(Action(A::ZoomOut1), &QAction::triggered, this,
+          [this] { ZoomOut1Execute(Action(ActionId::ZoomOut1)); });
+  connect(Action(A::ZoomIn1), &QAction::triggered, this,
+          [this] { ZoomOut1Execute(Action(ActionId::ZoomIn1)); });
+  const std::pair<ActionId, void (THovedVindu::*)()> viewCommands[] = {
+      {A::ViewTime1, &THovedVindu::ViewTime1Execute},
+      {A::ViewTracks1, &THovedVindu::ViewTracks1Execute},
+      {A::ViewCenterofMass1, &THovedVindu::ViewCenterofMass1Execute},
+      {A::ViewStartPosition1, &THovedVindu::ViewStartPosition1Execute},
+      {A::ViewIntermediatePosition1, &THovedVindu::ViewIntermediatePosition1Execute},
+      {A::ViewSpeed1, &THovedVindu::ViewSpeed1Execute},
+      {A::ViewAcceleration1, &THovedVindu::ViewAcceleration1Execute},
+      {A::ViewDistance1, &THovedVindu::ViewDistance1Execute},
+      {A::ViewEnergy1, &THovedVindu::ViewEnergy1Execute},
+      {A::ViewVelocityVector1, &THovedVindu::ViewVelocityVector1Execute},
+      {A::ViewAccelerationVector1, &THovedVindu::ViewAccelerationVector1Execute},
+      {A::ViewOrbitProjection1, &THovedVindu::ViewOrbitProjection1Execute},
+      {A::ViewHints1, &THovedVindu::ViewHints1Execute},
+      {A::OptionsSeconds1, &THovedVindu::OptionsSeconds1Execute},
+      {A::OptionsYearsandDays1, &THovedVindu::OptionsYearsandDays1Execute},
+  };
+  for (const auto& [id, handler] : viewCommands)
+    connect(Action(id), &QAction::triggered, this, handler);
+  qApp->installEventFilter(this);
 
   // The commands whose windows come later change nothing yet: a check mark that a click
   // toggled is put back from the active window's fields.
   for (const ActionSpec& row : ActionTable()) {
-    if (!row.checkable || row.id == A::ViewHints1)
+    const bool handled =
+        std::any_of(std::begin(viewCommands), std::end(viewCommands),
+                    [&row](const auto& command) { return command.first == row.id; });
+    if (!row.checkable || handled)
       continue;
     connect(actions_[Index(row.id)], &QAction::triggered, this, [this] {
       if (activeForm_ != nullptr)
@@ -575,6 +609,145 @@ void THovedVindu::OptionsReverseOrbits1Execute() {
 void THovedVindu::OptionsUpdateCoordinates1Execute() {
   if (activeForm_ != nullptr)
     activeForm_->UpdateCoordinatesCommand();
+}
+
+}  // namespace kelvara
+
+namespace kelvara {
+
+// ---------------------------------------------------------------------------------------------
+// Zoom and the View menu
+
+void THovedVindu::ZoomOut1Execute(QObject* sender) {
+  TSimDataForm* form = activeForm_;
+  if (redrawForResize) {
+    redrawForResize = false;
+    if (auto* own = qobject_cast<TSimDataForm*>(sender))
+      form = own;
+  }
+  if (form == nullptr)
+    return;
+  using Sender = TSimDataForm::RedrawSender;
+  Sender kind = Sender::Other;
+  if (sender == ZoomOut1())
+    kind = Sender::ZoomOut;
+  else if (sender == ZoomIn1())
+    kind = Sender::ZoomIn;
+  form->RedrawPage(kind);
+}
+
+TSimDataForm* THovedVindu::ToggleSwitch(ActionId id, bool ViewSettings::*field) {
+  TSimDataForm* form = activeForm_;
+  if (form == nullptr) {
+    Action(id)->setChecked(false);
+    return nullptr;
+  }
+  bool& value = form->view.*field;
+  value = !value;
+  Action(id)->setChecked(value);
+  return form;
+}
+
+void THovedVindu::ViewTime1Execute() {
+  if (TSimDataForm* form = ToggleSwitch(ActionId::ViewTime1, &ViewSettings::showTime))
+    form->View()->StaticText3()->setVisible(form->view.showTime);
+}
+
+void THovedVindu::ViewTracks1Execute() {
+  TSimDataForm* form = ToggleSwitch(ActionId::ViewTracks1, &ViewSettings::showTracks);
+  if (form == nullptr)
+    return;
+  QAction* projection = ViewOrbitProjection1();
+  projection->setEnabled(form->view.showTracks && form->view.perspective);
+  form->view.showOrbitProjection = projection->isEnabled() && projection->isChecked();
+}
+
+void THovedVindu::ViewCenterofMass1Execute() {
+  TSimDataForm* form = ToggleSwitch(ActionId::ViewCenterofMass1, &ViewSettings::showCentreOfMass);
+  if (form != nullptr && form->view.showCentreOfMass && form->state.readyToRun) {
+    form->simPage.PlottStartPos(form->state, form->view);
+    form->View()->ShowFrame(form->simPage.TakeDirtyRect());
+  }
+}
+
+void THovedVindu::ViewStartPosition1Execute() {
+  ToggleSwitch(ActionId::ViewStartPosition1, &ViewSettings::showStartPositions);
+}
+
+void THovedVindu::ViewIntermediatePosition1Execute() {
+  ToggleSwitch(ActionId::ViewIntermediatePosition1, &ViewSettings::showIntermediatePositions);
+}
+
+void THovedVindu::ToggleReadout(ActionId id, bool ViewSettings::*field) {
+  TSimDataForm* form = ToggleSwitch(id, field);
+  if (form == nullptr)
+    return;
+  const ViewSettings& v = form->view;
+  form->view.orbitDataShown =
+      v.showSpeeds || v.showAccelerations || v.showDistances || v.showEnergies;
+  form->RefreshOrbitData();
+  form->UpdateViewParams();
+}
+
+void THovedVindu::ViewSpeed1Execute() {
+  ToggleReadout(ActionId::ViewSpeed1, &ViewSettings::showSpeeds);
+}
+
+void THovedVindu::ViewAcceleration1Execute() {
+  ToggleReadout(ActionId::ViewAcceleration1, &ViewSettings::showAccelerations);
+}
+
+void THovedVindu::ViewDistance1Execute() {
+  ToggleReadout(ActionId::ViewDistance1, &ViewSettings::showDistances);
+}
+
+void THovedVindu::ViewEnergy1Execute() {
+  ToggleReadout(ActionId::ViewEnergy1, &ViewSettings::showEnergies);
+}
+
+void THovedVindu::ViewVelocityVector1Execute() {
+  ToggleSwitch(ActionId::ViewVelocityVector1, &ViewSettings::showVelocityVectors);
+}
+
+void THovedVindu::ViewAccelerationVector1Execute() {
+  ToggleSwitch(ActionId::ViewAccelerationVector1, &ViewSettings::showAccelerationVectors);
+}
+
+void THovedVindu::ViewOrbitProjection1Execute() {
+  ToggleSwitch(ActionId::ViewOrbitProjection1, &ViewSettings::showOrbitProjection);
+}
+
+void THovedVindu::ViewHints1Execute() {
+  hintsOn_ = !hintsOn_;
+  ViewHints1()->setChecked(hintsOn_);
+  if (!hintsOn_)
+    QToolTip::hideText();
+}
+
+bool THovedVindu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !hintsOn_)
+    return true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void THovedVindu::ToggleTimeFormat() {
+  TSimDataForm* form = activeForm_;
+  bool seconds = form != nullptr ? form->view.timeInSeconds : OptionsSeconds1()->isChecked();
+  seconds = !seconds;
+  if (form != nullptr)
+    form->view.timeInSeconds = seconds;
+  OptionsSeconds1()->setChecked(seconds);
+  OptionsYearsandDays1()->setChecked(!seconds);
+  if (form != nullptr)
+    form->UpdateTimeDisplay();
+}
+
+void THovedVindu::OptionsSeconds1Execute() {
+  ToggleTimeFormat();
+}
+
+void THovedVindu::OptionsYearsandDays1Execute() {
+  ToggleTimeFormat();
 }
 
 }  // namespace kelvara

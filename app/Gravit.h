@@ -8,6 +8,7 @@
 #include "app/ActionRules.h"
 #include "app/ActionTable.h"
 #include "app/WindowList.h"
+#include "view/ViewSettings.h"
 
 class QAction;
 class QMdiArea;
@@ -133,6 +134,33 @@ class THovedVindu : public QMainWindow {
   /// Copies the active (stopped) window's positions and velocities into its grid.
   void OptionsUpdateCoordinates1Execute();
 
+  // Zoom and the View menu.
+  /// Set by a window's resize just before it asks for its own redraw; the redraw clears it.
+  bool redrawForResize = false;
+  /// The redraw of the page (RedrawPage): the sender ZoomOut1 or ZoomIn1 scales the active
+  /// window's page, any other sender redraws at the same scale; with redrawForResize the sender is
+  /// the window to redraw.
+  void ZoomOut1Execute(QObject* sender);
+  void ViewTime1Execute();
+  void ViewTracks1Execute();
+  void ViewCenterofMass1Execute();
+  void ViewStartPosition1Execute();
+  void ViewIntermediatePosition1Execute();
+  void ViewSpeed1Execute();
+  void ViewAcceleration1Execute();
+  void ViewDistance1Execute();
+  void ViewEnergy1Execute();
+  void ViewVelocityVector1Execute();
+  void ViewAccelerationVector1Execute();
+  void ViewOrbitProjection1Execute();
+  /// The program-wide hint setting (initially on): hints show only while it is on.
+  void ViewHints1Execute();
+  bool HintsOn() const { return hintsOn_; }
+  /// Both time-format items switch to the other format.
+  void OptionsSeconds1Execute();
+  void OptionsYearsandDays1Execute();
+  void OptionsTimeFormat1Execute() {}
+
   /// The window-list part of a simulation window's close (called by the window as it closes).
   void SimWindowClosed(TSimDataForm& form);
   /// Stops every running simulation and waits until each worker has paused.
@@ -149,6 +177,11 @@ class THovedVindu : public QMainWindow {
   void SubWindowActivated(QMdiSubWindow* sub);
   void ActivateRemainingWindow(TSimDataForm* closing);
   TSimDataForm* FormOf(QMdiSubWindow* sub) const;
+  /// Toggles one display switch of the active window and sets its action's check mark.
+  TSimDataForm* ToggleSwitch(ActionId id, bool ViewSettings::*field);
+  void ToggleReadout(ActionId id, bool ViewSettings::*field);
+  void ToggleTimeFormat();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QMdiArea* mdiArea_ = nullptr;
   std::array<QAction*, kActionCount> actions_{};
@@ -170,6 +203,7 @@ class THovedVindu : public QMainWindow {
   TSimDataForm* activeForm_ = nullptr;
   bool childMenusMerged_ = false;
   bool exiting_ = false;
+  bool hintsOn_ = true;
   QString openDialogFolder_;
   QString imageDialogFolder_;
   QString helpFile_;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -27,8 +28,12 @@
 #include "resources/CommonStrings.h"
 #include "resources/MainWindowStrings.h"
 #include "resources/RunStrings.h"
+#include "resources/ViewStrings.h"
 #include "setup/HeadlessSetup.h"
 #include "setup/InputChecks.h"
+#include "view/Projection.h"
+#include "view/Redraw.h"
+#include "view/StarBackground.h"
 
 namespace kelvara {
 
@@ -83,6 +88,9 @@ TSimDataForm::TSimDataForm(THovedVindu& mainWindow, QWidget* parent)
   });
   connect(simView_->StoppBtn(), &QPushButton::clicked, this, &TSimDataForm::StoppBtnClick);
   connect(simView_->ReStartBtn(), &QPushButton::clicked, this, &TSimDataForm::ReStartBtnClick);
+  connect(simView_->MinkFartBtn(), &QPushButton::clicked, this, &TSimDataForm::MinkFartBtnClick);
+  connect(simView_->OkFartBtn(), &QPushButton::clicked, this, &TSimDataForm::OkFartBtnClick);
+  connect(simView_, &SimulationView::mouseDown, this, &TSimDataForm::PaintBox1MouseDown);
 }
 
 QWidget* TSimDataForm::PaintBox() const {
@@ -287,13 +295,8 @@ void TSimDataForm::TabSheet3Show() {
 }
 
 bool TSimDataForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == SubWindow() && event->type() == QEvent::Resize && state.readyToRun &&
-      !parametersSheetVisible) {
-    const QSize size = SubWindow()->size();
-    simPageWidth = size.width();
-    simPageHeight = size.height();
-    simView_->PlaceButtons(simPageWidth);
-  }
+  if (watched == SubWindow() && event->type() == QEvent::Resize)
+    FormResize();
   return TPointerform::eventFilter(watched, event);
 }
 
@@ -357,6 +360,11 @@ bool TSimDataForm::OKBtnClick() {
   // Tabs and the start positions.
   pageControl_->setTabVisible(kGraphsPage, false);
   pageControl_->setTabVisible(kSimulationPage, true);
+  // The layers under the tracks: a new photograph (or star field), the coordinate system.
+  simPage.backgroundPicture = QImage();
+  if (view.showStellarBackground)
+    LastStjernebakgrunn(simPage.backgroundPicture, Process().programFolder);
+  simPage.DrawUnderlayers(view);
   simPage.PlottStartPos(state, view);
   parameters_->SetLastSetupPerspective(view.perspective);
   if (SimulationPageCurrent())
@@ -371,7 +379,7 @@ bool TSimDataForm::OKBtnClick() {
       RunWindowText(view.timeInSeconds ? RunText::ZeroSeconds : RunText::ZeroYearsDays));
 
   // The run buttons.
-  simView_->PlaceButtons(simPageWidth);
+  PlasserStoppBtn();
   simView_->ShowRunState(false);
   simView_->ShowButtons(true);
   simView_->ReStartBtn()->setEnabled(false);
@@ -395,6 +403,107 @@ void TSimDataForm::UpdateCaptionSuffix() {
   setWindowTitle(caption);
   if (windowNumber >= 1 && windowNumber <= 4)
     main_.Simulering(windowNumber)->setText(caption);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom, resize and page layout
+
+QString TSimDataForm::ScaleText() const {
+  ParameterPage page;
+  parameters_->ReadPage(page);
+  return QString::fromStdString(page.scaleText);
+}
+
+void TSimDataForm::SetScaleText(const QString& text) {
+  ParameterPage page;
+  parameters_->ReadPage(page);
+  page.scaleText = text.toStdString();
+  parameters_->WriteBackTexts(page);
+}
+
+bool TSimDataForm::RedrawPage(RedrawSender sender) {
+  if (simPage.historyCapacity <= 0)
+    return false;
+  const double rowTime = state.timeStep.load() * 2000;
+  if (sender == RedrawSender::ZoomOut)
+    view.scale = view.scale * kZoomFactor;
+  else if (sender == RedrawSender::ZoomIn)
+    view.scale = view.scale / kZoomFactor;
+  const QChar decimal = QLatin1Char(Process().decimalSeparator);
+  SetScaleText(ScaleEditText(view.scale, decimal));
+  const bool zoomLimitReached =
+      simPage.TilordnBilder(state, view, state.gridName, Process().programFolder);
+  if (zoomLimitReached && sender == RedrawSender::ZoomIn) {
+    view.scale = view.scale * kZoomFactor;
+    SetScaleText(ScaleEditText(view.scale, decimal));
+  }
+  simPage.RedrawFromHistory(state, view, rowTime);
+  simPage.TakeDirtyRect();
+  simView_->update();
+  if (zoomLimitReached)
+    ShowMessageBox(ViewWindowText(ViewText::ZoomLimit), MsgKind::Information);
+  return zoomLimitReached;
+}
+
+void TSimDataForm::FormResize() {
+  QMdiSubWindow* sub = SubWindow();
+  if (sub == nullptr || !state.readyToRun || parametersSheetVisible)
+    return;
+  simPageWidth = sub->width();
+  simPageHeight = sub->height();
+  const QSize area = DrawingAreaSize();
+  view.viewWidth = area.width();
+  view.viewHeight = area.height();
+  PlasserStoppBtn();
+  PlaceOrigin(view);
+  main_.redrawForResize = true;
+  main_.ZoomOut1Execute(this);
+  parameters_->update();
+}
+
+void TSimDataForm::PlasserStoppBtn() {
+  if (QMdiSubWindow* sub = SubWindow())
+    simPageWidth = sub->width();
+  simView_->PlaceButtons(simPageWidth);
+}
+
+void TSimDataForm::REEnter() {
+  if (simView_->StoppBtn()->isEnabled())
+    simView_->StoppBtn()->setFocus(Qt::OtherFocusReason);
+  else
+    simView_->OkFartBtn()->setFocus(Qt::OtherFocusReason);
+}
+
+void TSimDataForm::PaintBox1MouseDown(Qt::MouseButton button, QPoint at) {
+  if (button == Qt::RightButton) {
+    simView_->SetHintsShown(false);
+    QToolTip::hideText();
+    simView_->SetHintsShown(true);
+  } else if (button == Qt::LeftButton) {
+    EditParametersAt(at);
+  }
+}
+
+void TSimDataForm::EditParametersAt(QPoint /*at*/) {}
+
+void TSimDataForm::RefreshOrbitData() {}
+
+void TSimDataForm::MinkFartBtnClick() {
+  if (state.variableTimeStep)
+    state.dtFactor = state.dtFactor.load() / 2;
+  else
+    state.timeStep = state.timeStep.load() / 2;
+}
+
+void TSimDataForm::OkFartBtnClick() {
+  if (state.variableTimeStep)
+    state.dtFactor = state.dtFactor.load() * 2;
+  else
+    state.timeStep = state.timeStep.load() * 2;
+}
+
+void TSimDataForm::UpdateTimeDisplay() {
+  simView_->StaticText3()->setText(SimulationPage::TimeText(state.time, view.timeInSeconds));
 }
 
 TSimThread* TSimDataForm::Worker() const {

@@ -72,6 +72,37 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   /// Puts the projection suffix on the caption and copies the caption to the Window menu.
   void UpdateCaptionSuffix();
 
+  // Zoom, resize and page layout.
+  /// Who asked for a redraw: only the two zoom actions change the scale.
+  enum class RedrawSender { ZoomOut, ZoomIn, Other };
+  /// Rebuilds the whole page from the track history at the current scale, size and projection,
+  /// after scaling by 1.5 for Zoom Out or by 1 / 1.5 for Zoom In (a Zoom In past the zoom limit
+  /// is taken back and reported). Returns whether the zoom limit was reached.
+  bool RedrawPage(RedrawSender sender);
+  /// The window was resized: the drawing area follows it and the page is redrawn (only while a
+  /// set-up simulation exists and the Parameters page is not shown).
+  void FormResize();
+  /// Places the run buttons for the window's current width, which becomes simPageWidth.
+  void PlasserStoppBtn();
+  /// The orbit-data box received the focus: it moves on to Start, or to the faster button.
+  void REEnter();
+  /// A mouse button on the paint box: the right one switches its hints off and on again (which
+  /// closes a hint that is showing); the left one is for the edit-parameters dialog.
+  void PaintBox1MouseDown(Qt::MouseButton button, QPoint at);
+  /// Halves the time step: dtFactor with the variable time step, else timeStep.
+  void MinkFartBtnClick();
+  /// Doubles the time step: dtFactor with the variable time step, else timeStep.
+  void OkFartBtnClick();
+  /// Writes the current time into the time box in the chosen format.
+  void UpdateTimeDisplay();
+  /// The scale field's text (km), as the scale field of the Parameters page shows it.
+  QString ScaleText() const;
+  /// Lays out and writes the orbit-data read-out for the current switches. Empty until the
+  /// read-out exists: the read-out's code goes here.
+  void RefreshOrbitData();
+  /// Opens the edit-parameters dialog for a click at `at` [px]. Empty until that dialog exists.
+  void EditParametersAt(QPoint at);
+
   // Run control.
   /// The Start/Stop command for this window: Stop when it runs, else Start (only when it is
   /// ready and shows its Simulation page).
@@ -144,6 +175,7 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   void ShowStoppedTabs();
   bool IsActive() const;
   void ShowStartCaption(bool stop);
+  void SetScaleText(const QString& text);
 
   THovedVindu& main_;
   QTabWidget* pageControl_ = nullptr;

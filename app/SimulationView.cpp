@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 
 #include "resources/MainWindowStrings.h"
 #include "resources/RunStrings.h"
+#include "resources/ViewStrings.h"
 #include "view/SimulationPage.h"
 
 namespace kelvara {
@@ -58,11 +60,12 @@ SimulationView::SimulationView(QWidget* parent) : QWidget(parent) {
   stoppBtn_->setIcon(RunGlyph(false));
   reStartBtn_ = MakeButton(this, "ReStartBtn", RunWindowText(RunText::ReStart), kButtonWidth);
   reStartBtn_->setToolTip(RunWindowText(RunText::ReStartBtnHint));
-  // The speed buttons keep their places; they come into use with their commands.
-  minkFartBtn_ = MakeButton(this, "MinkFartBtn", QString(), kSpeedButtonWidth);
+  minkFartBtn_ = MakeButton(this, "MinkFartBtn", QStringLiteral("\u00AB"), kSpeedButtonWidth);
   minkFartBtn_->setAccessibleName(RunWindowText(RunText::Slower));
-  okFartBtn_ = MakeButton(this, "OkFartBtn", QString(), kSpeedButtonWidth);
+  minkFartBtn_->setToolTip(ViewWindowText(ViewText::SlowerHint));
+  okFartBtn_ = MakeButton(this, "OkFartBtn", QStringLiteral("\u00BB"), kSpeedButtonWidth);
   okFartBtn_->setAccessibleName(RunWindowText(RunText::Faster));
+  okFartBtn_->setToolTip(ViewWindowText(ViewText::FasterHint));
   for (QPushButton* b : {stoppBtn_, reStartBtn_, minkFartBtn_, okFartBtn_})
     b->hide();
 }
@@ -90,8 +93,13 @@ void SimulationView::PlaceButtons(int windowWidth) {
 }
 
 void SimulationView::ShowButtons(bool shown) {
-  stoppBtn_->setVisible(shown);
-  reStartBtn_->setVisible(shown);
+  for (QPushButton* b : {stoppBtn_, reStartBtn_, minkFartBtn_, okFartBtn_})
+    b->setVisible(shown);
+}
+
+void SimulationView::mousePressEvent(QMouseEvent* event) {
+  Q_EMIT mouseDown(event->button(), event->position().toPoint());
+  QWidget::mousePressEvent(event);
 }
 
 void SimulationView::ShowRunState(bool running) {

@@ -30,7 +30,7 @@ class SimulationView : public QWidget {
 
   /// Places the run buttons for a window `windowWidth` wide [px] (PlasserStoppBtn).
   void PlaceButtons(int windowWidth);
-  /// Shows or hides the Start and ReStart buttons together (the speed buttons stay hidden).
+  /// Shows or hides the four run buttons together (ShowButtons / HideButtons).
   void ShowButtons(bool shown);
 
   /// Whether the paint box shows its hints (off while the simulation runs).
@@ -51,8 +51,13 @@ class SimulationView : public QWidget {
   /// The region repainted by the last paint event (for tests).
   QRect LastPaintedRect() const { return lastPainted_; }
 
+ Q_SIGNALS:
+  /// A mouse button went down on the paint box at `at` [px] (PaintBox1MouseDown).
+  void mouseDown(Qt::MouseButton button, QPoint at);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
 
  private:

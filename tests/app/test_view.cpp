@@ -1,0 +1,299 @@
+// The simulation page's view commands: zoom and the zoom limit, the redraw on resize, the View
+// switches with their side effects, the time formats, the speed buttons and the run buttons'
+// layout.
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/Gravit.h"
+#include "app/Msgdlg.h"
+#include "app/ParametersPage.h"
+#include "app/SimData.h"
+#include "app/SimulationView.h"
+#include "view/Redraw.h"
+
+using namespace kelvara;
+
+namespace {
+
+/// The Sun and the Earth in the xy-plane (or the given projection item).
+ParameterPage SunAndEarth(int projectionItem = 0) {
+  ParameterPage page;
+  page.bodyCount = 2;
+  page.projectionItem = projectionItem;
+  const char* rows[3][5] = {{},
+                            {"Sun", "1.989E30", "696000", "0", "0"},
+                            {"Earth", "5.97E24", "6371", "1.496E8", "29780"}};
+  for (int r = 1; r <= 2; ++r) {
+    auto& cells = page.grid[static_cast<size_t>(r)];
+    cells[kColName] = rows[r][0];
+    cells[kColMass] = rows[r][1];
+    cells[kColRadius] = rows[r][2];
+    cells[kColX] = rows[r][3];
+    cells[kColY] = "0";
+    cells[kColZ] = "0";
+    cells[kColVx] = "0";
+    cells[kColVy] = rows[r][4];
+    cells[kColVz] = "0";
+  }
+  return page;
+}
+
+int CountOf(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixel(x, y) == colour ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+class ViewTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
+  }
+
+  void init() {
+    recorder_ = std::make_unique<MessageRecorder>();
+    w_ = std::make_unique<THovedVindu>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+  }
+
+  void cleanup() {
+    w_.reset();
+    recorder_.reset();
+  }
+
+  void zoomOutThenInReturnsTheScale() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    const double scale = form->view.scale;
+    const QString text = form->ScaleText();
+    w_->ZoomOut1()->trigger();
+    QCOMPARE(form->view.scale, scale * 1.5);
+    QCOMPARE(form->ScaleText(), ScaleEditText(scale * 1.5));
+    w_->ZoomIn1()->trigger();
+    QCOMPARE(form->view.scale, scale * 1.5 / 1.5);
+    QCOMPARE(form->ScaleText(), text);
+    QVERIFY(recorder_->Messages().empty());
+    // The keys of the two actions.
+    QCOMPARE(w_->ZoomOut1()->shortcut(), QKeySequence(Qt::Key_F8));
+    QCOMPARE(w_->ZoomIn1()->shortcut(), QKeySequence(Qt::Key_F9));
+  }
+
+  void zoomInStopsAtTheLimitWithAMessage() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    double before = form->view.scale;
+    for (int k = 0; k < 60 && recorder_->Messages().empty(); ++k) {
+      before = form->view.scale;
+      w_->ZoomIn1()->trigger();
+    }
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Zoom limit has been reached."));
+    QCOMPARE(recorder_->Messages()[0].kind, MsgKind::Information);
+    // The scale of the refused step is taken back, and the field shows it.
+    QCOMPARE(form->view.scale, before / 1.5 * 1.5);
+    QCOMPARE(form->ScaleText(), ScaleEditText(form->view.scale));
+    // Zoom Out past the limit keeps its new scale.
+    recorder_->Clear();
+    w_->ZoomOut1()->trigger();
+    QCOMPARE(form->view.scale, before / 1.5 * 1.5 * 1.5);
+  }
+
+  void resizeRedrawsAtTheNewSize() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    QMdiSubWindow* sub = form->SubWindow();
+    const QSize smaller = sub->size() - QSize(40, 30);
+    sub->resize(smaller);
+    QCOMPARE(form->simPageWidth, smaller.width());
+    QCOMPARE(form->simPageHeight, smaller.height());
+    QCOMPARE(QSize(form->view.viewWidth, form->view.viewHeight), form->DrawingAreaSize());
+    QCOMPARE(form->simPage.frameBitmap().size(), form->DrawingAreaSize());
+    QVERIFY(!w_->redrawForResize);
+    // The run buttons follow the right edge.
+    QCOMPARE(form->View()->StoppBtn()->x(), smaller.width() - 140);
+    QCOMPARE(form->View()->OkFartBtn()->x(), smaller.width() - 140 + 66 + 21);
+  }
+
+  void coordinateSystemIsDrawnAtSetUpAndRedraw() {
+    ParameterPage page = SunAndEarth();
+    page.coordinateSystem = true;
+    TSimDataForm* form = SetUp(page);
+    const QRgb grey = qRgb(128, 128, 128);
+    QVERIFY(CountOf(form->simPage.frameBitmap(), grey) > 100);
+    w_->ZoomOut1()->trigger();
+    QVERIFY(CountOf(form->simPage.frameBitmap(), grey) > 100);
+    QVERIFY(CountOf(form->simPage.trailBitmap(), grey) > 100);
+  }
+
+  void viewSwitchesToggleTheirFieldAndCheckMark() {
+    struct Case {
+      QAction* action;
+      bool ViewSettings::*field;
+    };
+    TSimDataForm* form = SetUp(SunAndEarth());
+    const Case cases[] = {
+        {w_->ViewTime1(), &ViewSettings::showTime},
+        {w_->ViewTracks1(), &ViewSettings::showTracks},
+        {w_->ViewCenterofMass1(), &ViewSettings::showCentreOfMass},
+        {w_->ViewStartPosition1(), &ViewSettings::showStartPositions},
+        {w_->ViewIntermediatePosition1(), &ViewSettings::showIntermediatePositions},
+        {w_->ViewSpeed1(), &ViewSettings::showSpeeds},
+        {w_->ViewAcceleration1(), &ViewSettings::showAccelerations},
+        {w_->ViewDistance1(), &ViewSettings::showDistances},
+        {w_->ViewEnergy1(), &ViewSettings::showEnergies},
+        {w_->ViewVelocityVector1(), &ViewSettings::showVelocityVectors},
+        {w_->ViewAccelerationVector1(), &ViewSettings::showAccelerationVectors},
+    };
+    for (const Case& c : cases) {
+      QVERIFY2(c.action->isEnabled(), qPrintable(c.action->objectName()));
+      for (int round = 0; round < 2; ++round) {
+        const bool before = form->view.*c.field;
+        c.action->trigger();
+        QVERIFY2(form->view.*c.field == !before, qPrintable(c.action->objectName()));
+        QVERIFY2(c.action->isChecked() == !before, qPrintable(c.action->objectName()));
+      }
+    }
+  }
+
+  void viewSwitchSideEffects() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    // Time: the time box goes at once.
+    QVERIFY(form->View()->StaticText3()->isVisible());
+    w_->ViewTime1()->trigger();
+    QVERIFY(!form->View()->StaticText3()->isVisible());
+    w_->ViewTime1()->trigger();
+    QVERIFY(form->View()->StaticText3()->isVisible());
+
+    // A read-out switch marks the orbit data as shown until the last one goes off.
+    w_->ViewSpeed1()->trigger();
+    QVERIFY(form->view.orbitDataShown);
+    w_->ViewEnergy1()->trigger();
+    w_->ViewSpeed1()->trigger();
+    QVERIFY(form->view.orbitDataShown);
+    w_->ViewEnergy1()->trigger();
+    QVERIFY(!form->view.orbitDataShown);
+
+    // Center of Mass: the mark appears on the page at once.
+    const QImage before = form->simPage.frameBitmap().copy();
+    w_->ViewCenterofMass1()->trigger();
+    QVERIFY(form->view.showCentreOfMass);
+    QVERIFY(form->simPage.frameBitmap() != before);
+
+    // Tracks in the plane view: no orbit projection.
+    form->view.showOrbitProjection = true;
+    w_->ViewTracks1()->trigger();
+    QVERIFY(!w_->ViewOrbitProjection1()->isEnabled());
+    QVERIFY(!form->view.showOrbitProjection);
+  }
+
+  void tracksSwitchGovernsTheOrbitProjectionIn3D() {
+    TSimDataForm* form = SetUp(SunAndEarth(3));
+    QVERIFY(form->view.perspective);
+    w_->ViewTracks1()->trigger();  // off
+    QVERIFY(!w_->ViewOrbitProjection1()->isEnabled());
+    QVERIFY(!form->view.showOrbitProjection);
+    w_->ViewOrbitProjection1()->setChecked(true);
+    w_->ViewTracks1()->trigger();  // on again
+    QVERIFY(w_->ViewOrbitProjection1()->isEnabled());
+    QVERIFY(form->view.showOrbitProjection);
+  }
+
+  void hintsSwitchIsProgramWide() {
+    QVERIFY(w_->HintsOn());
+    QVERIFY(w_->ViewHints1()->isChecked());
+    w_->ViewHints1()->trigger();
+    QVERIFY(!w_->HintsOn());
+    QVERIFY(!w_->ViewHints1()->isChecked());
+    w_->ViewHints1()->trigger();
+    QVERIFY(w_->HintsOn());
+  }
+
+  void eitherTimeFormatItemSwitchesFormat() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    QVERIFY(form->view.timeInSeconds);
+    QVERIFY(w_->OptionsSeconds1()->isChecked());
+    w_->OptionsSeconds1()->trigger();  // already checked: years and days
+    QVERIFY(!form->view.timeInSeconds);
+    QVERIFY(!w_->OptionsSeconds1()->isChecked());
+    QVERIFY(w_->OptionsYearsandDays1()->isChecked());
+    QCOMPARE(form->View()->StaticText3()->text(), QStringLiteral("0 y 0 d "));
+    w_->OptionsSeconds1()->trigger();
+    QVERIFY(form->view.timeInSeconds);
+    QCOMPARE(form->View()->StaticText3()->text(), QStringLiteral("0 s "));
+    w_->OptionsYearsandDays1()->trigger();
+    QVERIFY(!form->view.timeInSeconds);
+    QVERIFY(w_->OptionsYearsandDays1()->isChecked());
+  }
+
+  void speedButtonsHalveAndDoubleTheStep() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    SimulationView* view = form->View();
+    QVERIFY(view->MinkFartBtn()->isVisible());
+    QVERIFY(view->OkFartBtn()->isVisible());
+    QCOMPARE(view->MinkFartBtn()->toolTip(), QStringLiteral("Decrease simulation speed"));
+    QCOMPARE(view->OkFartBtn()->toolTip(), QStringLiteral("Increase simulation speed"));
+    QCOMPARE(view->MinkFartBtn()->x(), view->StoppBtn()->x() + 66);
+    QCOMPARE(view->OkFartBtn()->x(), view->MinkFartBtn()->x() + 21);
+
+    form->state.timeStep = 10.0;
+    for (int k = 0; k < 3; ++k)
+      view->OkFartBtn()->click();
+    QCOMPARE(form->state.timeStep.load(), 80.0);
+    view->MinkFartBtn()->click();
+    QCOMPARE(form->state.timeStep.load(), 40.0);
+
+    // With the variable time step the factor changes instead.
+    form->state.variableTimeStep = true;
+    const double factor = form->state.dtFactor;
+    view->MinkFartBtn()->click();
+    QCOMPARE(form->state.dtFactor.load(), factor / 2);
+    view->OkFartBtn()->click();
+    view->OkFartBtn()->click();
+    QCOMPARE(form->state.dtFactor.load(), factor / 2 * 2 * 2);
+    QCOMPARE(form->state.timeStep.load(), 40.0);
+  }
+
+  void orbitDataBoxPassesTheFocusOn() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    w_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    form->REEnter();
+    QTRY_VERIFY(form->View()->StoppBtn()->hasFocus());
+    form->View()->StoppBtn()->setEnabled(false);
+    form->REEnter();
+    QTRY_VERIFY(form->View()->OkFartBtn()->hasFocus());
+  }
+
+  void rightClickKeepsThePaintBoxHints() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    QTest::mouseClick(form->View(), Qt::RightButton, {}, QPoint(50, 50));
+    QVERIFY(form->View()->HintsShown());
+  }
+
+ private:
+  TSimDataForm* SetUp(const ParameterPage& page) {
+    w_->FileNew1Execute();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    form->Parameters()->WritePage(page);
+    if (!form->OKBtnClick())
+      return form;
+    return form;
+  }
+
+  std::unique_ptr<MessageRecorder> recorder_;
+  std::unique_ptr<THovedVindu> w_;
+};
+
+QTEST_MAIN(ViewTest)
+#include "test_view.moc"
