@@ -97,6 +97,37 @@ void GraphRecorder::Thin() {
   stride_ *= 2;
 }
 
+std::vector<std::size_t> EnvelopeIndices(const std::vector<double>& values, std::size_t buckets) {
+  const std::size_t n = values.size();
+  std::vector<std::size_t> kept;
+  if (buckets == 0 || n <= 2 * buckets) {
+    kept.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+      kept[i] = i;
+    return kept;
+  }
+  kept.reserve(2 * buckets + 2);
+  kept.push_back(0);
+  auto add = [&kept](std::size_t i) {
+    if (i != kept.back())
+      kept.push_back(i);
+  };
+  for (std::size_t b = 0; b < buckets; ++b) {
+    const std::size_t begin = b * n / buckets, end = (b + 1) * n / buckets;
+    std::size_t lo = begin, hi = begin;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+      if (values[i] < values[lo])
+        lo = i;
+      if (values[i] > values[hi])
+        hi = i;
+    }
+    add(std::min(lo, hi));
+    add(std::max(lo, hi));
+  }
+  add(n - 1);
+  return kept;
+}
+
 GraphCsvHeaders DefaultGraphCsvHeaders() {
   return {"Time /s",
           "Distance 1-2 /km",

@@ -74,6 +74,11 @@ class GraphRecorder {
   std::array<std::vector<double>, kGraphSeriesCount> values_;
 };
 
+/// Indices of the points a chart needs to draw `values` as faithfully as `buckets` columns
+/// allow: all of them when there are at most 2·buckets, else the first, the last, and the
+/// smallest and largest of each of `buckets` equal runs of points; ascending, without repeats.
+std::vector<std::size_t> EnvelopeIndices(const std::vector<double>& values, std::size_t buckets);
+
 /// Column titles of the CSV text, in the order of GraphSeries (the zero line has none) after the
 /// time column.
 using GraphCsvHeaders = std::array<std::string, kGraphSeriesCount>;

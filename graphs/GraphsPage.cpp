@@ -260,10 +260,12 @@ void GraphsPage::HandPointsToCharts() {
   for (int k = 0; k < kGraphSeriesCount; ++k) {
     const std::vector<double>& values = recorder_.Values(static_cast<GraphSeries>(k));
     QList<QPointF> points;
-    const std::size_t n = std::min(times.size(), values.size());
-    points.reserve(static_cast<qsizetype>(n));
-    for (std::size_t i = 0; i < n; ++i)
-      points.append(QPointF(times[i], values[i]));
+    if (values.size() == times.size()) {
+      const std::vector<std::size_t> kept = EnvelopeIndices(values, kDisplayColumns);
+      points.reserve(static_cast<qsizetype>(kept.size()));
+      for (std::size_t i : kept)
+        points.append(QPointF(times[i], values[i]));
+    }
     series_[static_cast<std::size_t>(k)]->replace(points);
   }
   handedRevision_ = recorder_.Revision();

@@ -57,6 +57,9 @@ class GraphsPage : public QWidget {
   /// Label spacing of the axes [px] (the axes' label separation with the label size).
   static constexpr int kBottomLabelSpacingPx = 80;
   static constexpr int kLeftLabelSpacingPx = 36;
+  /// The charts draw at most the first, the last, and the smallest and largest point of this many
+  /// equal runs of recorded points per series (the CSV keeps them all).
+  static constexpr std::size_t kDisplayColumns = 2000;
 
   explicit GraphsPage(QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -219,6 +220,22 @@ TEST(GraphRecorder, ThinningKeepsTheValuesOfTheKeptSteps) {
 TEST(GraphRecorder, OddCapIsRoundedUpToEven) {
   EXPECT_EQ(GraphRecorder(7).Cap(), 8u);
   EXPECT_EQ(GraphRecorder(1).Cap(), 2u);
+}
+
+TEST(EnvelopeIndices, KeepsEveryPointWhenFewAndTheExtremesOfEachRunWhenMany) {
+  EXPECT_EQ(EnvelopeIndices({5, 1, 4}, 2), (std::vector<std::size_t>{0, 1, 2}));
+  // Twelve points in three runs of four: first, last, and each run's low and high in order.
+  const std::vector<double> v = {0, 9, -3, 1, /**/ 2, 2, 2, 2, /**/ 5, -8, 7, 4};
+  EXPECT_EQ(EnvelopeIndices(v, 3), (std::vector<std::size_t>{0, 1, 2, 4, 9, 10, 11}));
+  std::vector<double> saw(100000);
+  for (std::size_t i = 0; i < saw.size(); ++i)
+    saw[i] = static_cast<double>(i % 97) - (i == 55555 ? 1000.0 : 0.0);
+  const std::vector<std::size_t> kept = EnvelopeIndices(saw, 500);
+  EXPECT_LE(kept.size(), 1002u);
+  EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+  EXPECT_TRUE(std::adjacent_find(kept.begin(), kept.end()) == kept.end());
+  EXPECT_NE(std::find(kept.begin(), kept.end(), 55555u), kept.end());  // the lone dip survives
+  EXPECT_EQ(kept.back(), saw.size() - 1);
 }
 
 // --- CSV ---------------------------------------------------------------------------------------
