@@ -348,6 +348,7 @@ void GraphsPage::CopyChart(Chart chart) {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
+    generator.setResolution(96);  // logical pixels: the image is as wide as the chart on screen
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(view->accessibleName());
     QPainter painter(&generator);

@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -52,6 +53,7 @@ class GraphsPageTest : public QObject {
   void formaterGraferSetsRangesAndFormats_data();
   void formaterGraferSetsRangesAndFormats();
   void energyAxisFromNegativePotentialToKinetic();
+  void nothingRecordedStillGivesUsableAxes();
   void clickCopiesSvgAndPng();
   void clickOnDistanceChartRefitsFirst();
   void saveGraphDataWritesTheCsv();
@@ -203,6 +205,21 @@ void GraphsPageTest::energyAxisFromNegativePotentialToKinetic() {
   QCOMPARE(e.minimum, ep - 0.05 * ek);
 }
 
+void GraphsPageTest::nothingRecordedStillGivesUsableAxes() {
+  // Stopped before the first painting step: empty series, zero ranges widened for drawing.
+  GraphsPage page;
+  page.FormaterGrafer(0);
+  for (auto chart : {GraphsPage::kDistance, GraphsPage::kAcceleration, GraphsPage::kSpeed,
+                     GraphsPage::kEnergy}) {
+    QCOMPARE(page.LeftRange(chart).minimum, 0.0);
+    QCOMPARE(page.LeftRange(chart).maximum, 0.0);
+    auto* left =
+        qobject_cast<QCategoryAxis*>(page.ChartView(chart)->chart()->axes(Qt::Vertical).first());
+    QVERIFY(left->max() > left->min());
+  }
+  QCOMPARE(page.GraphDataCsv(), std::string("Time /s\r\n"));
+}
+
 void GraphsPageTest::clickCopiesSvgAndPng() {
   GraphsPage page;
   page.SetChartSizes(840, 510);
@@ -218,7 +235,9 @@ void GraphsPageTest::clickCopiesSvgAndPng() {
     QVERIFY(mime);
     QVERIFY2(mime->hasFormat(QStringLiteral("image/svg+xml")), qPrintable(view->objectName()));
     QVERIFY(mime->hasFormat(QStringLiteral("image/png")));
-    QVERIFY(mime->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+    QSvgRenderer svg(mime->data(QStringLiteral("image/svg+xml")));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), view->size()));
     QImage png;
     QVERIFY(png.loadFromData(mime->data(QStringLiteral("image/png")), "PNG"));
     QCOMPARE(png.size(), view->size() * png.devicePixelRatio());
