@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <numbers>
 #include <vector>
 
 #include "view/CoordinateSystem.h"
@@ -15,6 +17,29 @@ namespace {
 
 constexpr int32_t kNotVisible = -20000;  ///< a last position that was not visible
 constexpr int kMarkRadius = 6;           ///< [px] the centre-of-mass mark in 3D
+constexpr double kRedrawLimit = 20000;   ///< [px] largest offset of a redrawn point
+
+/// origin + round(offset), saturated into the int32 range (NaN gives 0).
+int32_t PixelFrom(int32_t origin, double offset) {
+  const double x = static_cast<double>(origin) + std::nearbyint(offset);
+  if (std::isnan(x)) {
+    return 0;
+  }
+  if (x >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+    return std::numeric_limits<int32_t>::max();
+  }
+  if (x <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
+    return std::numeric_limits<int32_t>::min();
+  }
+  return static_cast<int32_t>(x);
+}
+
+double Limited(double a, double limit) {
+  if (std::fabs(a) > limit) {
+    return limit * a / std::fabs(a);
+  }
+  return a;
+}
 
 QRgb Opaque(Colour c) {
   return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -109,6 +134,37 @@ QString ScaleEditText(double scaleMetres, QChar decimal) {
   return result;
 }
 
+RedrawPerspective::RedrawPerspective(const ViewSettings& view)
+    : d_(view.viewDistance * view.scale),
+      w_(view.viewWidth),
+      scale_(view.scale),
+      originX_(view.originX),
+      originY_(view.originY),
+      width_(view.viewWidth),
+      height_(view.viewHeight) {
+  const double angle = (90 - view.viewAngle) * std::numbers::pi / 180;
+  c_ = std::cos(angle);
+  s_ = std::sin(angle);
+}
+
+PixelPoint RedrawPerspective::operator()(const RelativePoint& p) const {
+  const double depth = d_ + p.y * s_ - p.z * c_;
+  const double up = -p.y * c_ - p.z * s_;
+  PixelPoint result;
+  if (!(depth > d_ / 1000)) {
+    result.visible = false;
+    return result;
+  }
+  const double a = Limited(w_ * (p.x * d_ / depth) / scale_, kRedrawLimit);
+  const double b = Limited(w_ * (up * d_ / depth) / scale_, kRedrawLimit);
+  result.x = PixelFrom(originX_, a);
+  result.y = PixelFrom(originY_, b);
+  if (result.x < 0 || result.x > width_ || result.y < 0 || result.y > height_) {
+    result.visible = false;
+  }
+  return result;
+}
+
 // ---------------------------------------------------------------------------------------------
 // SimulationPage: the layers under the tracks and the redraw from the history
 
@@ -165,9 +221,9 @@ void SimulationPage::ReplayTrack(const SimulationState& s, ViewSettings& view, i
     }
     return rel;
   };
+  const RedrawPerspective perspective(view);
   const auto toPixel = [&](const RelativePoint& rel) {
-    return view.perspective ? ProjectPoint3D(rel, view, ProjectionLimit::Redraw)
-                            : ProjectPoint2D(rel, view, ProjectionLimit::Redraw);
+    return view.perspective ? perspective(rel) : ProjectPoint2D(rel, view, ProjectionLimit::Redraw);
   };
   const double distance = view.viewDistance * view.scale;
   const QRgb colour = Opaque(view.bodyColour[i]);

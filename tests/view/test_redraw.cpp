@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "view/Projection.h"
 #include "view/Redraw.h"
 #include "view/SimulationPage.h"
 
@@ -24,6 +25,33 @@ TEST(ScaleEditText, GeneralFormatWithFiveSignificantDigits) {
     EXPECT_EQ(ScaleEditText(c.metres).toStdString(), c.text) << c.metres;
   }
   EXPECT_EQ(ScaleEditText(1.5e3, QLatin1Char(',')).toStdString(), "1,5");
+}
+
+TEST(RedrawPerspective, MapsAsTheRedrawProjectionDoes) {
+  ViewSettings view;
+  view.perspective = true;
+  view.projectionPlane = 4;
+  view.viewWidth = 640;
+  view.viewHeight = 480;
+  view.originX = 320;
+  view.originY = 240;
+  view.scale = 1e11;
+  for (const double angle : {20.0, 5.0, 80.0}) {
+    view.viewAngle = angle;
+    const RedrawPerspective map(view);
+    for (double x = -2e11; x <= 2e11; x += 3.7e10) {
+      for (double y = -8e10; y <= 2e11; y += 2.9e10) {
+        for (const double z : {-3e10, 0.0, 1.1e10}) {
+          const RelativePoint p{x, y, z};
+          const PixelPoint expected = ProjectPoint3D(p, view, ProjectionLimit::Redraw);
+          const PixelPoint got = map(p);
+          ASSERT_EQ(got.visible, expected.visible) << x << " " << y << " " << z;
+          ASSERT_EQ(got.x, expected.x);
+          ASSERT_EQ(got.y, expected.y);
+        }
+      }
+    }
+  }
 }
 
 /// A 100 × 80 page, one metre per pixel, origin at the centre; body 1 is yellow, body 2 blue.
