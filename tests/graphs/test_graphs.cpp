@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingAllocation.h"
 #include "StateFixtures.h"
 #include "graphs/GraphFormat.h"
 #include "graphs/GraphRecorder.h"
@@ -215,6 +216,27 @@ TEST(GraphRecorder, ThinningKeepsTheValuesOfTheKeptSteps) {
   }
   EXPECT_EQ(r.Times(), (std::vector<double>{0, 2, 4}));
   EXPECT_EQ(r.Values(GraphSeries::v3), (std::vector<double>{0, 200, 400}));
+}
+
+TEST(GraphRecorder, RunningOutOfMemoryEmptiesTheSeriesAndRecordingGoesOn) {
+  SimulationState s;
+  LoadThree(s);
+  GraphRecorder r;
+  for (int k = 0; k < 1024; ++k) {
+    s.time = k;
+    ASSERT_TRUE(r.AddGraphPoints(s));
+  }
+  test::FailNextLargeAllocation(1024 * sizeof(double) * 2);  // the arrays must grow now
+  s.time = 1024;
+  EXPECT_FALSE(r.AddGraphPoints(s));
+  EXPECT_FALSE(test::LargeAllocationFailurePending());
+  EXPECT_TRUE(r.Times().empty());
+  for (int k = 0; k < kGraphSeriesCount; ++k)
+    EXPECT_TRUE(r.Values(static_cast<GraphSeries>(k)).empty()) << k;
+  s.time = 1025;
+  EXPECT_TRUE(r.AddGraphPoints(s));
+  EXPECT_EQ(r.Times(), std::vector<double>{1025});
+  EXPECT_EQ(r.Values(GraphSeries::v3).size(), 1u);
 }
 
 TEST(GraphRecorder, OddCapIsRoundedUpToEven) {

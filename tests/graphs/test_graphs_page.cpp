@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "FailingAllocation.h"
 #include "StateFixtures.h"
 #include "app/Msgdlg.h"
 #include "graphs/GraphsPage.h"
@@ -50,6 +51,7 @@ class GraphsPageTest : public QObject {
   void namesTitlesAndPlaces();
   void setUpColoursAndEmptiesTheSeries();
   void twoBodiesLeaveTheThirdBodySeriesEmpty();
+  void outOfMemoryShowsTheMessageAndEmptiesTheSeries();
   void formaterGraferSetsRangesAndFormats_data();
   void formaterGraferSetsRangesAndFormats();
   void energyAxisFromNegativePotentialToKinetic();
@@ -141,6 +143,29 @@ void GraphsPageTest::twoBodiesLeaveTheThirdBodySeriesEmpty() {
     QCOMPARE(page.Series(k)->count(), 4);
   for (GraphSeries k : {GraphSeries::r2, GraphSeries::r3, GraphSeries::a3, GraphSeries::v3})
     QCOMPARE(page.Series(k)->count(), 0);
+}
+
+void GraphsPageTest::outOfMemoryShowsTheMessageAndEmptiesTheSeries() {
+  GraphsPage page;
+  RecordThreeBodies(page, 1024, 1);
+  page.FormaterGrafer(1023);
+  QCOMPARE(page.Series(GraphSeries::r3)->count(), 1024);
+  MessageRecorder messages;
+  SimulationState s;
+  test::LoadSunEarth(s);
+  test::FailNextLargeAllocation(1024 * sizeof(double) * 2);
+  page.AddGraphPoints(s);
+  QVERIFY(!test::LargeAllocationFailurePending());
+  QCOMPARE(messages.Messages().size(), std::size_t{1});
+  QCOMPARE(messages.Messages()[0].text, QStringLiteral("Insufficient memory to draw the graph."));
+  QCOMPARE(messages.Messages()[0].kind, MsgKind::Error);
+  for (int k = 0; k < kGraphSeriesCount; ++k)
+    QCOMPARE(page.Series(static_cast<GraphSeries>(k))->count(), 0);
+  // Recording goes on with the next painting step.
+  page.AddGraphPoints(s);
+  page.FormaterGrafer(0);
+  QCOMPARE(page.Series(GraphSeries::r1)->count(), 1);
+  QCOMPARE(messages.Messages().size(), std::size_t{1});
 }
 
 void GraphsPageTest::formaterGraferSetsRangesAndFormats_data() {
