@@ -452,6 +452,12 @@ void TSimDataForm::FormResize() {
   simPageWidth = sub->width();
   simPageHeight = sub->height();
   const QSize area = DrawingAreaSize();
+  // The set-up gives the window the size its page was drawn for: nothing to redraw then (a redraw
+  // would lose the start-position stamps of the set-up).
+  if (area == QSize(view.viewWidth, view.viewHeight) && simPage.frameBitmap().size() == area) {
+    PlasserStoppBtn();
+    return;
+  }
   view.viewWidth = area.width();
   view.viewHeight = area.height();
   PlasserStoppBtn();

@@ -78,13 +78,13 @@ class ViewTest : public QObject {
   void zoomOutThenInReturnsTheScale() {
     TSimDataForm* form = SetUp(SunAndEarth());
     const double scale = form->view.scale;
-    const QString text = form->ScaleText();
     w_->ZoomOut1()->trigger();
     QCOMPARE(form->view.scale, scale * 1.5);
     QCOMPARE(form->ScaleText(), ScaleEditText(scale * 1.5));
     w_->ZoomIn1()->trigger();
     QCOMPARE(form->view.scale, scale * 1.5 / 1.5);
-    QCOMPARE(form->ScaleText(), text);
+    QCOMPARE(form->ScaleText(), ScaleEditText(scale));
+    QCOMPARE(form->ScaleText(), QStringLiteral("6E8"));
     QVERIFY(recorder_->Messages().empty());
     // The keys of the two actions.
     QCOMPARE(w_->ZoomOut1()->shortcut(), QKeySequence(Qt::Key_F8));
