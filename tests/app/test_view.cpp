@@ -125,6 +125,23 @@ class ViewTest : public QObject {
     QCOMPARE(form->View()->OkFartBtn()->x(), smaller.width() - 140 + 66 + 21);
   }
 
+  void resizeAfterARunRedrawsTheTracks() {
+    TSimDataForm* form = SetUp(SunAndEarth());
+    form->state.timeStep = 3600.0;
+    form->View()->StoppBtn()->click();
+    QVERIFY(form->state.running);
+    QTRY_VERIFY(form->simPage.historyRow > 20);
+    w_->SimulationStart1Execute();  // Stop
+    QVERIFY(form->WaitForPausePoint());
+    const QRgb earth = qRgb(0, 0, 255);
+    QVERIFY(CountOf(form->simPage.trailBitmap(), earth) > 20);
+    QMdiSubWindow* sub = form->SubWindow();
+    sub->resize(sub->size() - QSize(60, 40));
+    QCOMPARE(form->simPage.trailBitmap().size(), form->DrawingAreaSize());
+    QVERIFY(CountOf(form->simPage.trailBitmap(), earth) > 20);
+    QCOMPARE(form->view.lastScreenX[2], form->view.screenX[2]);
+  }
+
   void coordinateSystemIsDrawnAtSetUpAndRedraw() {
     ParameterPage page = SunAndEarth();
     page.coordinateSystem = true;
