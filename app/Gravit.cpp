@@ -26,6 +26,7 @@
 #include "app/SimulationView.h"
 #include "app/pointerform.h"
 #include "core/RunCommands.h"
+#include "graphs/OrbitDataBox.h"
 #include "resources/MainWindowStrings.h"
 
 namespace kelvara {
@@ -158,6 +159,15 @@ void THovedVindu::CreateActions() {
           &THovedVindu::OptionsUpdateCoordinates1Execute);
   // Open, Save and Save As.
   ConnectFileCommands(*this);
+  // The orbit-data read-out of the active window.
+  connect(Action(A::FileCopyOrbitData1), &QAction::triggered, this, [this] {
+    if (TSimDataForm* form = ActiveSimWindow())
+      form->OrbitData()->CopyOrbitData();
+  });
+  connect(Action(A::FilePrintOrbitData1), &QAction::triggered, this, [this] {
+    if (TSimDataForm* form = ActiveSimWindow())
+      form->OrbitData()->PrintOrbitData();
+  });
   // Zoom, the View switches and the time formats.
   connect(Action(A::ZoomOut1), &QAction::triggered, this,
           [this] { ZoomOut1Execute(Action(ActionId::ZoomOut1)); });

@@ -25,6 +25,8 @@
 #include "core/GridNumber.h"
 #include "core/Physics.h"
 #include "core/RunCommands.h"
+#include "graphs/GraphsPage.h"
+#include "graphs/OrbitDataBox.h"
 #include "resources/CommonStrings.h"
 #include "resources/MainWindowStrings.h"
 #include "resources/RunStrings.h"
@@ -61,8 +63,16 @@ TSimDataForm::TSimDataForm(THovedVindu& mainWindow, QWidget* parent)
   activities->setObjectName(QStringLiteral("TabSheet3"));
   simView_ = new SimulationView(pageControl_);
   simView_->SetPage(&simPage);
-  auto* graphs = new QWidget(pageControl_);
-  graphs->setObjectName(QStringLiteral("TabSheet5"));
+  graphsPage_ = new GraphsPage(pageControl_);
+  auto* graphs = static_cast<QWidget*>(graphsPage_);
+  orbitData_ = new OrbitDataBox(simView_);
+  connect(orbitData_, &OrbitDataBox::Entered, this, &TSimDataForm::REEnter);
+  connect(orbitData_, &OrbitDataBox::OrbitDataActionsEnabled, this, [this](bool enabled) {
+    if (IsActive()) {
+      main_.FileCopyOrbitData1()->setEnabled(enabled);
+      main_.FilePrintOrbitData1()->setEnabled(enabled);
+    }
+  });
 
   for (QWidget* page :
        {static_cast<QWidget*>(parameters_), activities, static_cast<QWidget*>(simView_), graphs})
@@ -75,6 +85,8 @@ TSimDataForm::TSimDataForm(THovedVindu& mainWindow, QWidget* parent)
   pageControl_->setTabVisible(kGraphsPage, false);
   pageControl_->setCurrentIndex(kParametersPage);
   pageControl_->setMinimumSize(0, 0);
+  const QSize client = main_.ClientSize();
+  graphsPage_->SetChartSizes(client.width(), client.height());
   for (int i = 0; i < pageControl_->count(); ++i)
     pageControl_->widget(i)->setAccessibleName(pageControl_->tabText(i).remove(QLatin1Char('&')));
 
@@ -341,6 +353,9 @@ bool TSimDataForm::OKBtnClick() {
     return false;
   }
 
+  for (int i = 1; i <= kMaxBodies; ++i)
+    orbitNames[static_cast<size_t>(i)] = fields.shortBodyName[static_cast<size_t>(i)];
+
   // The page: background, bitmaps, body images, track history.
   simView_->SetBackground(page.blackBackground);
   simPage.ResetBitmaps(view, page.blackBackground);
@@ -357,6 +372,11 @@ bool TSimDataForm::OKBtnClick() {
   if (view.showTime)
     simView_->StaticText3()->show();
 
+  // The graphs start empty, in the bodies' colours; the read-out waits hidden at its place.
+  graphsPage_->ClearAndColourSeries(view);
+  orbitData_->hide();
+  orbitData_->PlaceOnPage(simPageWidth);
+
   // Tabs and the start positions.
   pageControl_->setTabVisible(kGraphsPage, false);
   pageControl_->setTabVisible(kSimulationPage, true);
@@ -371,6 +391,9 @@ bool TSimDataForm::OKBtnClick() {
     UpdateViewParams();
   else
     pageControl_->setCurrentIndex(kSimulationPage);
+
+  // The read-out for the new bodies (its height follows their number).
+  RefreshOrbitData();
 
   main_.ViewVelocityVector1()->setEnabled(!view.perspective);
   main_.ViewAccelerationVector1()->setEnabled(!view.perspective);
@@ -471,6 +494,7 @@ void TSimDataForm::PlasserStoppBtn() {
   if (QMdiSubWindow* sub = SubWindow())
     simPageWidth = sub->width();
   simView_->PlaceButtons(simPageWidth);
+  orbitData_->PlaceOnPage(simPageWidth);
 }
 
 void TSimDataForm::REEnter() {
@@ -492,7 +516,11 @@ void TSimDataForm::PaintBox1MouseDown(Qt::MouseButton button, QPoint at) {
 
 void TSimDataForm::EditParametersAt(QPoint /*at*/) {}
 
-void TSimDataForm::RefreshOrbitData() {}
+void TSimDataForm::RefreshOrbitData() {
+  orbitData_->PlaceOnPage(simPageWidth);
+  orbitData_->Banedata(state.bodyCount, view);
+  orbitData_->WriteReadouts(state, view, orbitNames, ProcessSeparators().decimal);
+}
 
 void TSimDataForm::MinkFartBtnClick() {
   if (state.variableTimeStep)
@@ -554,8 +582,10 @@ void TSimDataForm::ShowStoppedTabs() {
   pageControl_->setTabVisible(kParametersPage, true);
   if (hasActivityPage)
     pageControl_->setTabVisible(kActivitiesPage, true);
-  if (view.showGraphs)
+  if (view.showGraphs) {
+    graphsPage_->FormaterGrafer(state.time);
     pageControl_->setTabVisible(kGraphsPage, true);
+  }
 }
 
 void TSimDataForm::StoppBtnClick() {
@@ -742,6 +772,10 @@ void TSimDataForm::PaintStep() {
     simPage.PaintStep3D(state, view);
   else
     simPage.PaintStep2D(state, view);
+  if (view.showGraphs)
+    graphsPage_->AddGraphPoints(state);
+  if (view.orbitDataShown)
+    orbitData_->WriteReadouts(state, view, orbitNames, ProcessSeparators().decimal);
   simView_->StaticText3()->setText(SimulationPage::TimeText(state.time, view.timeInSeconds));
   simView_->ShowFrame(simPage.TakeDirtyRect());
 }

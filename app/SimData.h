@@ -9,6 +9,7 @@
 #include "app/pointerform.h"
 #include "core/SimulationLoop.h"
 #include "core/SimulationState.h"
+#include "graphs/OrbitData.h"
 #include "view/SimulationPage.h"
 #include "view/ViewSettings.h"
 
@@ -16,6 +17,9 @@ class QMdiSubWindow;
 class QTabWidget;
 
 namespace kelvara {
+
+class GraphsPage;
+class OrbitDataBox;
 
 class THovedVindu;
 class ParametersPage;
@@ -153,6 +157,13 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   ParametersPage* Parameters() const { return parameters_; }
   QWidget* PaintBox() const;
   SimulationView* View() const { return simView_; }
+  /// The orbit-data read-out laid over the simulation page (RE).
+  OrbitDataBox* OrbitData() const { return orbitData_; }
+  /// The Graphs page (TabSheet5).
+  GraphsPage* Graphs() const { return graphsPage_; }
+
+  /// The bodies' short names of the last set-up, for the read-out.
+  ShortNames orbitNames{};
 
   // The worker's calls (run on the main thread while the worker waits).
   void PaintStep() override;
@@ -181,6 +192,8 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   QTabWidget* pageControl_ = nullptr;
   ParametersPage* parameters_ = nullptr;
   SimulationView* simView_ = nullptr;
+  OrbitDataBox* orbitData_ = nullptr;
+  GraphsPage* graphsPage_ = nullptr;
   int inWorkerCall_ = 0;  ///< the worker waits in one of this window's calls
   int currentPage_ = kParametersPage;
   bool closing_ = false;

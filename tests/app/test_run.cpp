@@ -17,6 +17,8 @@
 #include "app/SimData.h"
 #include "app/SimThread.h"
 #include "app/SimulationView.h"
+#include "graphs/GraphsPage.h"
+#include "graphs/OrbitDataBox.h"
 
 using namespace kelvara;
 
@@ -129,6 +131,26 @@ class RunTest : public QObject {
       QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     QVERIFY(!w_->SimulationStopAll1()->isEnabled());
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
+  }
+
+  void runFeedsTheGraphsAndTheReadout() {
+    ParameterPage page = SunAndEarth();
+    page.graphs = true;
+    TSimDataForm* form = NewWindow(page);
+    w_->ViewEnergy1()->trigger();  // a read-out section: the box shows once set up
+    QVERIFY(form->OKBtnClick());
+    QVERIFY(form->view.orbitDataShown);
+    QVERIFY(form->OrbitData()->isVisible());
+    const QString atStart = form->OrbitData()->toPlainText();
+    QVERIFY(!atStart.isEmpty());
+    QVERIFY(form->Graphs()->Recorder().Times().empty());
+
+    form->SimulationStart();
+    QTRY_VERIFY(form->Graphs()->Recorder().Times().size() >= 2);
+    QTRY_VERIFY(form->OrbitData()->toPlainText() != atStart);
+    form->SimulationStart();  // Stop: the graphs are formatted and their tab comes back
+    QVERIFY(form->WaitForPausePoint());
+    QVERIFY(form->PageControl()->isTabVisible(TSimDataForm::kGraphsPage));
   }
 
   void failedSetUpStaysOnTheParametersPage() {
