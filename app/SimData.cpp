@@ -63,6 +63,13 @@ TSimDataForm::TSimDataForm(THovedVindu& mainWindow, QWidget* parent)
   activities->setObjectName(QStringLiteral("TabSheet3"));
   simView_ = new SimulationView(pageControl_);
   simView_->SetPage(&simPage);
+  // The run buttons sit in the window's top row beside the page tabs, not on the page, so that
+  // the orbit-data box at the page's top right never covers them.
+  for (QPushButton* button : {simView_->StoppBtn(), simView_->ReStartBtn(), simView_->MinkFartBtn(),
+                              simView_->OkFartBtn()}) {
+    button->setParent(this);
+    button->hide();
+  }
   graphsPage_ = new GraphsPage(pageControl_);
   auto* graphs = static_cast<QWidget*>(graphsPage_);
   orbitData_ = new OrbitDataBox(simView_);
