@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "MainWindowKit.h"
 #include "app/Gravit.h"
 #include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
@@ -66,23 +67,9 @@ QSize SubSize(TSimDataForm* form) {
 class MainWindowTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
-  }
-
-  void init() {
-    recorder_ = std::make_unique<MessageRecorder>();
-    w_ = std::make_unique<THovedVindu>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-  }
-
-  void cleanup() {
-    w_.reset();
-    recorder_.reset();
-  }
+  void initTestCase() { test::UseTestSettings(); }
+  void init() { QVERIFY(kit_.Open()); }
+  void cleanup() { kit_.Close(); }
 
   void startUpRecordsTheVersion() {
     // A first start records the version and refreshes nothing.
@@ -427,8 +414,9 @@ class MainWindowTest : public QObject {
   }
 
  private:
-  std::unique_ptr<MessageRecorder> recorder_;
-  std::unique_ptr<THovedVindu> w_;
+  test::MainWindowKit kit_;
+  std::unique_ptr<MessageRecorder>& recorder_ = kit_.recorder;
+  std::unique_ptr<THovedVindu>& w_ = kit_.window;
 };
 
 QTEST_MAIN(MainWindowTest)

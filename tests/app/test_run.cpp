@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "MainWindowKit.h"
 #include "app/Gravit.h"
 #include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
@@ -81,23 +82,9 @@ QString GridText(TSimDataForm* form, int row, int column) {
 class RunTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
-  }
-
-  void init() {
-    recorder_ = std::make_unique<MessageRecorder>();
-    w_ = std::make_unique<THovedVindu>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-  }
-
-  void cleanup() {
-    w_.reset();
-    recorder_.reset();
-  }
+  void initTestCase() { test::UseTestSettings(); }
+  void init() { QVERIFY(kit_.Open()); }
+  void cleanup() { kit_.Close(); }
 
   void setUpEndsReadyOnTheSimulationPage() {
     TSimDataForm* form = NewWindow(SunAndEarth());
@@ -493,8 +480,9 @@ class RunTest : public QObject {
     QCOMPARE(w_->ActiveSimWindow(), form);
   }
 
-  std::unique_ptr<MessageRecorder> recorder_;
-  std::unique_ptr<THovedVindu> w_;
+  test::MainWindowKit kit_;
+  std::unique_ptr<MessageRecorder>& recorder_ = kit_.recorder;
+  std::unique_ptr<THovedVindu>& w_ = kit_.window;
 };
 
 QTEST_MAIN(RunTest)

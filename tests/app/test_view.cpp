@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "MainWindowKit.h"
 #include "app/Gravit.h"
 #include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
@@ -57,23 +58,9 @@ int CountOf(const QImage& image, QRgb colour) {
 class ViewTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
-  }
-
-  void init() {
-    recorder_ = std::make_unique<MessageRecorder>();
-    w_ = std::make_unique<THovedVindu>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-  }
-
-  void cleanup() {
-    w_.reset();
-    recorder_.reset();
-  }
+  void initTestCase() { test::UseTestSettings(); }
+  void init() { QVERIFY(kit_.Open()); }
+  void cleanup() { kit_.Close(); }
 
   void zoomOutThenInReturnsTheScale() {
     TSimDataForm* form = SetUp(SunAndEarth());
@@ -308,8 +295,9 @@ class ViewTest : public QObject {
     return form;
   }
 
-  std::unique_ptr<MessageRecorder> recorder_;
-  std::unique_ptr<THovedVindu> w_;
+  test::MainWindowKit kit_;
+  std::unique_ptr<MessageRecorder>& recorder_ = kit_.recorder;
+  std::unique_ptr<THovedVindu>& w_ = kit_.window;
 };
 
 QTEST_MAIN(ViewTest)
