@@ -671,6 +671,15 @@ void TSimDataForm::StartFromStartAll() {
   if (!state.running) {
     if (!state.runStarted) {
       state.time = 0.0;
+      // The start positions in window coordinates, for the start-position stamps (2D only).
+      if (!view.perspective) {
+        for (int j = 1; j <= state.bodyCount + 1; ++j) {
+          const PixelPoint p =
+              ProjectPoint2D(RelativePosition(state, view, j), view, ProjectionLimit::None);
+          view.lastScreenX[static_cast<size_t>(j)] = p.x;
+          view.lastScreenY[static_cast<size_t>(j)] = p.y;
+        }
+      }
       FinnDeltaTKonstant(state);
       if (state.dtAutomatic)
         FinnDeltaT(state);

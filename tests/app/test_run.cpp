@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -246,8 +247,12 @@ class RunTest : public QObject {
     QVERIFY(onParameters->OKBtnClick());
     onParameters->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
     Activate(ready);
+    // Start All records the start positions of a window never started, in window coordinates.
+    const int earthX = ready->view.lastScreenX[2];
+    ready->view.lastScreenX[2] = -20000;
 
     w_->SimulationStartAll1Execute();
+    QVERIFY(std::abs(ready->view.lastScreenX[2] - earthX) <= 2);
     QVERIFY(running->state.running);
     QVERIFY(ready->state.running);
     QVERIFY(!onParameters->state.running);
