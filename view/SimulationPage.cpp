@@ -363,6 +363,11 @@ void SimulationPage::DrawTrack(QPainter& trail, QPainter& frame, QPoint from, QP
   if (from == to) {
     return;  // a body that did not move draws no dot under its image
   }
+  DrawLineOnBoth(trail, frame, from, to, colour);
+}
+
+void SimulationPage::DrawLineOnBoth(QPainter& trail, QPainter& frame, QPoint from, QPoint to,
+                                    QRgb colour) {
   const QPen pen = PlainPen(colour, 1);
   trail.setPen(pen);
   frame.setPen(pen);
@@ -371,13 +376,24 @@ void SimulationPage::DrawTrack(QPainter& trail, QPainter& frame, QPoint from, QP
   dirty_ |= LineBounds(from, to, 1);
 }
 
-void SimulationPage::PaintStep2D(const SimulationState& s, ViewSettings& view) {
-  const int n = s.bodyCount;
+void SimulationPage::AdvanceHistoryRow() {
   historyRow += 1;
   if (historyRow >= historyCapacity) {
     historyRow = 0;
     historyWrapped = true;
   }
+}
+
+void SimulationPage::EraseOldImage(QPainter& frame, const QRect& rect) {
+  frame.setCompositionMode(QPainter::CompositionMode_Source);
+  frame.drawImage(rect, trail_, rect);
+  frame.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  dirty_ |= rect;
+}
+
+void SimulationPage::PaintStep2D(const SimulationState& s, ViewSettings& view) {
+  const int n = s.bodyCount;
+  AdvanceHistoryRow();
   const double timeStep = s.timeStep.load(std::memory_order_relaxed);
   const bool intermediate = view.showIntermediatePositions && IntermediateDue(s.time, timeStep);
   std::array<int, kViewSlots> order{};
@@ -409,18 +425,10 @@ void SimulationPage::PaintStep2D(const SimulationState& s, ViewSettings& view) {
       dirty_ |= SquareAround(p.x, p.y, r);
     }
     if (intermediate && connectingLines && showIntermediateFor[j]) {
-      const QPen pen = PlainPen(ToRgb(view.bodyColour[j]), 1);
-      const QPoint origin(view.originX, view.originY);
-      trail.setPen(pen);
-      frame.setPen(pen);
-      trail.drawLine(QPoint(p.x, p.y), origin);
-      frame.drawLine(QPoint(p.x, p.y), origin);
-      dirty_ |= LineBounds(QPoint(p.x, p.y), origin, 1);
+      DrawLineOnBoth(trail, frame, QPoint(p.x, p.y), QPoint(view.originX, view.originY),
+                     ToRgb(view.bodyColour[j]));
     }
-    frame.setCompositionMode(QPainter::CompositionMode_Source);
-    frame.drawImage(lastBodyRect_[j], trail_, lastBodyRect_[j]);
-    frame.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    dirty_ |= lastBodyRect_[j];
+    EraseOldImage(frame, lastBodyRect_[j]);
   }
   for (int k = 0; k < count; ++k) {
     const int j = order[k];
@@ -443,11 +451,7 @@ void SimulationPage::PaintStep2D(const SimulationState& s, ViewSettings& view) {
 
 void SimulationPage::PaintStep3D(const SimulationState& s, ViewSettings& view) {
   const int n = s.bodyCount;
-  historyRow += 1;
-  if (historyRow >= historyCapacity) {
-    historyRow = 0;
-    historyWrapped = true;
-  }
+  AdvanceHistoryRow();
   const double timeStep = s.timeStep.load(std::memory_order_relaxed);
   const bool intermediate = view.showIntermediatePositions && IntermediateDue(s.time, timeStep);
   const double distance = view.viewDistance * view.scale;
@@ -490,10 +494,7 @@ void SimulationPage::PaintStep3D(const SimulationState& s, ViewSettings& view) {
                   colour);
       }
     }
-    frame.setCompositionMode(QPainter::CompositionMode_Source);
-    frame.drawImage(lastBodyRect_[o], trail_, lastBodyRect_[o]);
-    frame.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    dirty_ |= lastBodyRect_[o];
+    EraseOldImage(frame, lastBodyRect_[o]);
   }
   for (int k = 0; k < count; ++k) {
     const int o = order[k];
@@ -513,14 +514,8 @@ void SimulationPage::PaintStep3D(const SimulationState& s, ViewSettings& view) {
       trail.drawImage(bodyRect_[o], bodyImage_[o]);
     }
     if (intermediate && connectingLines && showIntermediateFor[o]) {
-      const QPen pen = PlainPen(ToRgb(view.trackPenColour[o]), 1);
-      const QPoint from(view.screenX[o], view.screenY[o]);
-      const QPoint origin(view.originX, view.originY);
-      trail.setPen(pen);
-      frame.setPen(pen);
-      trail.drawLine(from, origin);
-      frame.drawLine(from, origin);
-      dirty_ |= LineBounds(from, origin, 1);
+      DrawLineOnBoth(trail, frame, QPoint(view.screenX[o], view.screenY[o]),
+                     QPoint(view.originX, view.originY), ToRgb(view.trackPenColour[o]));
     }
   }
   frame.end();

@@ -129,6 +129,12 @@ class SimulationPage {
 
   void RecordHistory(const SimulationState& s, int j, int row);
   void DrawTrack(QPainter& trail, QPainter& frame, QPoint from, QPoint to, QRgb colour);
+  /// A line in `colour` on the layer, then on the frame.
+  void DrawLineOnBoth(QPainter& trail, QPainter& frame, QPoint from, QPoint to, QRgb colour);
+  /// Advances the history to its next row, wrapping at the end.
+  void AdvanceHistoryRow();
+  /// Copies `rect` of the layer over the frame: a body's old image disappears.
+  void EraseOldImage(QPainter& frame, const QRect& rect);
   void DrawArrows(const SimulationState& s, const ViewSettings& view);
   void MakeCentreOfMassMark(int n);
   void ReplayTrack(const SimulationState& s, ViewSettings& view, int i, double rowTime);
