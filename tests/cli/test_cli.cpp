@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CliRun.h"
 #include "PlainStep.h"
 #include "SimFiles.h"
 #include "cli/Cli.h"
@@ -20,16 +21,8 @@ using test::GridBody;
 using test::MakeRecord;
 using test::ScratchFolder;
 
-struct CliResult {
-  int code;
-  std::string out, err;
-};
-
-CliResult RunCliWith(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = cli::RunCli(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using test::CliResult;
+using test::RunCliWith;
 
 /// The number after the occurrence-th `"key": ` in a JSON text.
 double JsonNumber(const std::string& json, const std::string& key, int occurrence = 0) {

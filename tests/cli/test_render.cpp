@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CliRun.h"
 #include "SimFiles.h"
 #include "cli/Cli.h"
 #include "view/ViewSettings.h"
@@ -17,16 +18,8 @@ namespace {
 
 using test::ScratchFolder;
 
-struct CliResult {
-  int code;
-  std::string out, err;
-};
-
-CliResult RunCliWith(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = cli::RunCli(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using test::CliResult;
+using test::RunCliWith;
 
 /// The Sun and the Earth with the default colours (yellow, blue) and a fixed step of one hour.
 SimFileRecord SunEarthHourly() {
