@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SmallPage.h"
+
 #include <QDir>
 #include <QImage>
 #include <array>
@@ -27,17 +29,7 @@ QRgb Opaque(Colour c) {
 class PageFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    s.bodyCount = 2;
-    for (int i = 1; i <= 2; ++i) {
-      s.mass[i] = 1.0;
-      s.radius[i] = 1e-3;
-    }
-    s.timeStep = 60.0;
-    view.viewWidth = 100;
-    view.viewHeight = 80;
-    view.scale = 100.0;
-    view.originX = 50;
-    view.originY = 40;
+    test::LoadSmallPage(s, view, 60.0);
     view.bodyColour[3] = view.foregroundColour;
   }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SmallPage.h"
+
 #include <QImage>
 #include <array>
 #include <string>
@@ -58,17 +60,7 @@ TEST(RedrawPerspective, MapsAsTheRedrawProjectionDoes) {
 class RedrawFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    s.bodyCount = 2;
-    for (int i = 1; i <= 2; ++i) {
-      s.mass[i] = 1.0;
-      s.radius[i] = 1e-3;
-    }
-    s.timeStep = 1.0;
-    view.viewWidth = 100;
-    view.viewHeight = 80;
-    view.scale = 100.0;
-    view.originX = 50;
-    view.originY = 40;
+    test::LoadSmallPage(s, view, 1.0);
     page.ResetBitmaps(view, true);
     page.TilordnBilder(s, view, names, QStringLiteral("/nonexistent/"));
   }
