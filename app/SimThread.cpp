@@ -17,17 +17,23 @@ class TSimThread::MainThreadCalls : public LoopHooks {
   MainThreadCalls(TSimThread& thread, LoopHooks& windowCalls)
       : thread_(thread), windowCalls_(windowCalls) {}
 
-  void PaintStep() override { Call(&LoopHooks::PaintStep); }
-  void PumpMessages() override { Call(&LoopHooks::PumpMessages); }
-  void StopPathUi() override { Call(&LoopHooks::StopPathUi); }
-  void ReportCollision() override { Call(&LoopHooks::ReportCollision); }
-  void ReportSpeedLimit() override { Call(&LoopHooks::ReportSpeedLimit); }
-  void ReportArithmeticFault() override { Call(&LoopHooks::ReportArithmeticFault); }
+  // Only the painting computes with the simulation's numbers. The other calls are user-interface
+  // work (message pumping, actions, the stop reports with their message boxes), whose
+  // floating-point flags belong to the toolkit and say nothing about the step.
+  void PaintStep() override { Call(&LoopHooks::PaintStep, FlagsCount::Yes); }
+  void PumpMessages() override { Call(&LoopHooks::PumpMessages, FlagsCount::No); }
+  void StopPathUi() override { Call(&LoopHooks::StopPathUi, FlagsCount::No); }
+  void ReportCollision() override { Call(&LoopHooks::ReportCollision, FlagsCount::No); }
+  void ReportSpeedLimit() override { Call(&LoopHooks::ReportSpeedLimit, FlagsCount::No); }
+  void ReportArithmeticFault() override { Call(&LoopHooks::ReportArithmeticFault, FlagsCount::No); }
 
  private:
-  /// Runs `hook` of the window on the main thread and waits; raises its exception, or
-  /// ArithmeticFaultError for a floating-point fault met there, in the worker.
-  void Call(void (LoopHooks::*hook)()) {
+  /// Whether a floating-point fault flag raised during a call counts as a fault of the step.
+  enum class FlagsCount { No, Yes };
+
+  /// Runs `hook` of the window on the main thread and waits; raises its exception in the
+  /// worker, or ArithmeticFaultError for a floating-point fault met there when `flags` count.
+  void Call(void (LoopHooks::*hook)(), FlagsCount flags) {
     CallResult result;
     thread_.waiting_.store(true, std::memory_order_release);
     {
@@ -41,7 +47,7 @@ class TSimThread::MainThreadCalls : public LoopHooks {
     std::lock_guard lock(handoff_);
     if (result.error)
       std::rethrow_exception(result.error);
-    if (result.fault)
+    if (result.fault && flags == FlagsCount::Yes)
       throw ArithmeticFaultError{};
   }
 

@@ -14,8 +14,9 @@
 // destructor stops the program with a message rather than hang if it happens.
 //
 // A synchronous call clears the main thread's floating-point flags before the hook and tests them
-// afterwards: a fault there reaches the loop as ArithmeticFaultError. Any other exception a hook
-// throws is raised again in the worker.
+// afterwards: a fault met while painting reaches the loop as ArithmeticFaultError. The other calls
+// are user-interface work whose flags are cleared and not counted, so a stop report never turns
+// into an arithmetic fault. Any other exception a hook throws is raised again in the worker.
 
 #include <QThread>
 #include <atomic>

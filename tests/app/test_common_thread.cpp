@@ -25,6 +25,7 @@ class FakeWindow : public QObject, public LoopHooks {
 
   TSimThread* thread = nullptr;
   std::function<void()> onPaint;
+  std::function<void()> onUiCall;  ///< run by every call that is not the painting
   int paints = 0;
   int arithmeticReports = 0;
   int otherReports = 0;
@@ -36,8 +37,8 @@ class FakeWindow : public QObject, public LoopHooks {
     if (onPaint)
       onPaint();
   }
-  void PumpMessages() override { Note(); }
-  void StopPathUi() override { Note(); }
+  void PumpMessages() override { UiCall(); }
+  void StopPathUi() override { UiCall(); }
   void ReportCollision() override { Stop(otherReports); }
   void ReportSpeedLimit() override { Stop(otherReports); }
   void ReportArithmeticFault() override { Stop(arithmeticReports); }
@@ -47,8 +48,13 @@ class FakeWindow : public QObject, public LoopHooks {
     if (QThread::currentThread() != qApp->thread())
       allOnMainThread = false;
   }
-  void Stop(int& counter) {
+  void UiCall() {
     Note();
+    if (onUiCall)
+      onUiCall();
+  }
+  void Stop(int& counter) {
+    UiCall();
     ++counter;
     HaltRun(s_);
     thread->Pause();
@@ -153,6 +159,35 @@ class SimThreadTest : public QObject {
     QCOMPARE(window->paints, 1);
     QCOMPARE(s->time, 2000 * 60.0);  // the step that painted was the last
     QVERIFY(window->allOnMainThread);
+    QVERIFY(!FpFaultRaisedAnyUnit());  // the main thread's flags are clean again
+  }
+
+  void flagsOfUserInterfaceCallsAreNotAFaultOfTheStep_data() {
+    QTest::addColumn<bool>("speedStop");
+    QTest::newRow("collision report") << false;
+    QTest::newRow("speed report") << true;
+  }
+  void flagsOfUserInterfaceCallsAreNotAFaultOfTheStep() {
+    // A message box's event loop may leave floating-point flags on the main thread; the stop
+    // report and the calls before it must not turn them into an arithmetic fault.
+    QFETCH(bool, speedStop);
+    if (speedStop)
+      test::LoadBodies(
+          *s, {{1e30, 1e6, 0, 0, 0, 3e7, 0, 0, "A"}, {1e30, 1e6, 1e12, 0, 0, -3e7, 0, 0, "B"}});
+    else
+      test::LoadBodies(
+          *s, {{1e30, 1e6, -1e9, 0, 0, 0, 0, 0, "A"}, {1e30, 1e6, 1e9, 0, 0, 0, 0, 0, "B"}});
+    s->timeStep = 1.0;
+    window->onUiCall = [] { DivideByZero(); };
+    TSimThread worker(*s, window.get(), *window);
+    window->thread = &worker;
+    worker.Resume();
+    QTRY_COMPARE_WITH_TIMEOUT(window->otherReports, 1, 20000);
+    QTRY_VERIFY(worker.Control().Parked());
+    QCOMPARE(s->collided, !speedStop);
+    QCOMPARE(s->speedLimitHit, speedStop);
+    QCOMPARE(window->arithmeticReports, 0);
+    QVERIFY(!s->arithmeticFault);
     QVERIFY(!FpFaultRaisedAnyUnit());  // the main thread's flags are clean again
   }
 
