@@ -49,9 +49,9 @@ void EnableStoppedActions(const Situation& w, ActionStates& st) {
   SetEnabled(st, {A::FilePrintScreen1}, true);
   if (w.hasActivityPage && w.activitiesSheetVisible)
     SetEnabled(st, {A::FilePrintActivity1}, true);
-  SetEnabled(
-      st, {A::FileCopyImage1, A::FileExit1, A::OptionsUpdateCoordinates1, A::OptionsReverseOrbits1},
-      true);
+  SetEnabled(st, {A::FileCopyImage1, A::FileExit1}, true);
+  // Positions and velocities exist only after a set-up that succeeded.
+  SetEnabled(st, {A::OptionsUpdateCoordinates1, A::OptionsReverseOrbits1}, w.setUp);
 }
 
 void UpdateViewParams(const Situation& w, ActionStates& st) {
@@ -87,6 +87,12 @@ void UpdateViewParams(const Situation& w, ActionStates& st) {
        A::OptionsUpdateCoordinates1, A::OptionsEditParameters1, A::OptionsReverseOrbits1,
        A::OptionsChangeTrackColors1, A::OptionsIntermediatePositions1},
       s);
+
+  // Commands that work on the simulation itself wait for a set-up that succeeded.
+  SetEnabled(st,
+             {A::SimulationStart1, A::ZoomOut1, A::ZoomIn1, A::OptionsUpdateCoordinates1,
+              A::OptionsEditParameters1, A::OptionsReverseOrbits1},
+             s && w.setUp);
 
   // 4. Read-outs.
   SetEnabled(st, {A::FilePrintOrbitData1, A::FileCopyOrbitData1}, s && w.orbitDataShown);

@@ -14,6 +14,7 @@ struct Situation {
   bool parametersPageCurrent = false;   ///< P
   bool activitiesSheetVisible = false;  ///< A
   bool running = false;                 ///< R
+  bool setUp = false;                   ///< W's last set-up succeeded (there is a simulation)
   int windowCount = 0;                  ///< n
   bool anyWindowRunning = false;        ///< some open window is running
   bool anyWindowNotRunning = false;     ///< some open window is not running

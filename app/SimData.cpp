@@ -203,6 +203,7 @@ Situation TSimDataForm::CurrentSituation() const {
   w.parametersPageCurrent = ParametersPageCurrent();
   w.activitiesSheetVisible = activitiesSheetVisible;
   w.running = state.running;
+  w.setUp = setUp_;
   w.windowCount = main_.Windows().windowCount;
   w.anyWindowRunning = main_.AnyWindowRunning();
   w.anyWindowNotRunning = main_.AnyWindowNotRunning();
@@ -345,9 +346,11 @@ bool TSimDataForm::OKBtnClick() {
   parameters_->WriteBackTexts(page);
   for (const Message& message : report.messages)
     ShowMessageBox(strings::MessageText(message), KindOf(message.kind));
+  setUp_ = ok;
   if (!ok) {
     // The state may now hold grid values in grid units: it cannot be run until a good set-up.
     state.readyToRun = false;
+    simView_->StoppBtn()->setEnabled(false);
     if (!ParametersPageCurrent())
       pageControl_->setCurrentIndex(kParametersPage);
     // Each message put the focus on its field in turn, so the last one with a field keeps it.
@@ -452,7 +455,8 @@ void TSimDataForm::SetScaleText(const QString& text) {
 }
 
 bool TSimDataForm::RedrawPage(RedrawSender sender) {
-  if (simPage.historyCapacity <= 0)
+  // Without a set-up that succeeded the state may hold grid units: nothing to draw from.
+  if (!setUp_ || simPage.historyCapacity <= 0)
     return false;
   const double rowTime = state.timeStep.load() * 2000;
   if (sender == RedrawSender::ZoomOut)
@@ -722,13 +726,13 @@ void TSimDataForm::ReStartBtnClick() {
 }
 
 void TSimDataForm::ReverseOrbitsCommand() {
-  if (state.running || !WaitForPausePoint())
+  if (!setUp_ || state.running || !WaitForPausePoint())
     return;
   ReverseOrbits(state);
 }
 
 void TSimDataForm::UpdateCoordinatesCommand() {
-  if (state.running || !WaitForPausePoint())
+  if (!setUp_ || state.running || !WaitForPausePoint())
     return;
   ParameterPage page;
   parameters_->ReadPage(page);

@@ -142,6 +142,8 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   /// What the enabling rules see of this window.
   Situation CurrentSituation() const;
 
+  /// Whether the last set-up succeeded, so that there is a simulation to start, zoom or change.
+  bool IsSetUp() const { return setUp_; }
   bool SimulationPageCurrent() const;
   bool ParametersPageCurrent() const;
 
@@ -196,6 +198,7 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   GraphsPage* graphsPage_ = nullptr;
   int inWorkerCall_ = 0;  ///< the worker waits in one of this window's calls
   int currentPage_ = kParametersPage;
+  bool setUp_ = false;  ///< the last set-up succeeded: there is a simulation to run or change
   bool closing_ = false;
 };
 

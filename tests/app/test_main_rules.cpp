@@ -28,6 +28,7 @@ struct Case {
 Situation OnSimulationPage(int n = 2) {
   Situation w;
   w.simulationPageCurrent = true;
+  w.setUp = true;
   w.windowCount = n;
   w.anyWindowNotRunning = true;
   return w;
@@ -65,6 +66,28 @@ std::vector<Case> Cases() {
                    0,
                    0,
                    0});
+
+  {
+    // The Simulation page of a window whose set-up never succeeded: nothing to start or change.
+    Situation w = OnSimulationPage(2);
+    w.setUp = false;
+    for (Rules rules : {Rules::UpdateViewParams, Rules::EnableStopped}) {
+      cases.push_back({rules == Rules::UpdateViewParams ? "simulation page, not set up"
+                                                        : "not set up, stopped actions unlocked",
+                       w,
+                       rules,
+                       true,
+                       {{A::SimulationStart1, rules == Rules::EnableStopped},
+                        {A::ZoomOut1, rules == Rules::EnableStopped},
+                        {A::ZoomIn1, rules == Rules::EnableStopped},
+                        {A::OptionsUpdateCoordinates1, false},
+                        {A::OptionsReverseOrbits1, false},
+                        {A::OptionsEditParameters1, rules == Rules::EnableStopped},
+                        {A::FileSaveAs1, true},
+                        {A::FileClose1, true}},
+                       {}});
+    }
+  }
 
   {
     Situation w = OnSimulationPage(2);

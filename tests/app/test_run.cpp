@@ -154,8 +154,38 @@ class RunTest : public QObject {
     QVERIFY(!form->state.readyToRun);
     QVERIFY(form->ParametersPageCurrent());
     form->PageControl()->setCurrentIndex(TSimDataForm::kSimulationPage);
+    // Start waits for a set-up that succeeds, in the menu and on the page.
+    QVERIFY(!w_->SimulationStart1()->isEnabled());
+    QVERIFY(!form->View()->StoppBtn()->isEnabled());
+    QVERIFY(!w_->ZoomIn1()->isEnabled());
+    QVERIFY(!w_->OptionsUpdateCoordinates1()->isEnabled());
     w_->SimulationStart1Execute();
     QVERIFY(!form->state.running);
+    form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
+    form->Parameters()->WritePage(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    QVERIFY(w_->SimulationStart1()->isEnabled());
+    QVERIFY(form->View()->StoppBtn()->isEnabled());
+  }
+
+  void windowNeverSetUpKeepsItsGrid() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    form->PageControl()->setTabVisible(TSimDataForm::kSimulationPage, true);
+    form->PageControl()->setCurrentIndex(TSimDataForm::kSimulationPage);
+    QVERIFY(form->SimulationPageCurrent());
+    for (QAction* a :
+         {w_->SimulationStart1(), w_->ZoomIn1(), w_->ZoomOut1(), w_->OptionsUpdateCoordinates1(),
+          w_->OptionsReverseOrbits1(), w_->OptionsEditParameters1()})
+      QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    // The commands themselves leave the grid and the state alone as well.
+    w_->OptionsUpdateCoordinates1Execute();
+    w_->OptionsReverseOrbits1Execute();
+    w_->ZoomOut1Execute(w_->ZoomOut1());
+    w_->SimulationStart1Execute();
+    QCOMPARE(GridText(form, 2, kColX), QStringLiteral("1.496E8"));
+    QCOMPARE(GridText(form, 2, kColVy), QStringLiteral("29780"));
+    QVERIFY(!form->state.running);
+    QVERIFY(recorder_->Messages().empty());
   }
 
   void captionCarriesOneSuffix() {
