@@ -267,7 +267,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(SubSize(form), QSize(form->simPageWidth, form->simPageHeight));
     QVERIFY(form->simulationSheetVisible);
     QVERIFY(!form->parametersSheetVisible);
-    QVERIFY(w_->Action(A::ZoomIn1)->isEnabled());
+    QVERIFY(!w_->Action(A::ZoomIn1)->isEnabled());  // nothing set up to zoom yet
+    QVERIFY(w_->Action(A::FileSaveAs1)->isEnabled());
     QCOMPARE(w_->Action(A::SimulationStart1)->text(), QStringLiteral("Start"));
     QVERIFY(w_->Maksimeraktivtvindu1()->isEnabled());
     QVERIFY(!w_->TileWindows1()->isEnabled());  // one window
