@@ -189,6 +189,7 @@ void THovedVindu::CreateActions() {
       {A::ViewHints1, &THovedVindu::ViewHints1Execute},
       {A::OptionsSeconds1, &THovedVindu::OptionsSeconds1Execute},
       {A::OptionsYearsandDays1, &THovedVindu::OptionsYearsandDays1Execute},
+      {A::OptionsVariabledt1, &THovedVindu::OptionsVariabledt1Execute},
   };
   for (const auto& [id, handler] : viewCommands)
     connect(Action(id), &QAction::triggered, this, handler);
@@ -609,6 +610,16 @@ void THovedVindu::SimulationStopAll1Execute() {
     if (TSimDataForm* form = windows_.Window(k))
       form->StopFromStopAll();
   SimulationStart1()->setText(MainWindowText(MainText::Start));
+}
+
+void THovedVindu::OptionsVariabledt1Execute() {
+  TSimDataForm* form = activeForm_;
+  if (form == nullptr)
+    return;
+  const bool variable = !form->VariableTimeStep();
+  form->SetVariableTimeStep(variable);
+  Action(ActionId::OptionsVariabledt1)->setChecked(variable);
+  Action(ActionId::OptionsChangedt1)->setEnabled(!variable);
 }
 
 void THovedVindu::OptionsReverseOrbits1Execute() {

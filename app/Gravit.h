@@ -160,6 +160,9 @@ class THovedVindu : public QMainWindow {
   void OptionsSeconds1Execute();
   void OptionsYearsandDays1Execute();
   void OptionsTimeFormat1Execute() {}
+  /// Switches the active window's variable time step (also while it runs); the time-step dialog
+  /// is offered exactly when the step is fixed.
+  void OptionsVariabledt1Execute();
 
   /// The window-list part of a simulation window's close (called by the window as it closes).
   void SimWindowClosed(TSimDataForm& form);

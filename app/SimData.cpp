@@ -725,6 +725,10 @@ void TSimDataForm::ReStartBtnClick() {
   simView_->ReStartBtn()->setEnabled(false);
 }
 
+void TSimDataForm::SetVariableTimeStep(bool on) {
+  state.variableTimeStep.store(on);
+}
+
 void TSimDataForm::ReverseOrbitsCommand() {
   if (!setUp_ || state.running || !WaitForPausePoint())
     return;

@@ -121,6 +121,9 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   void ReStartBtnClick();
   /// The window's Start button: runs the Start/Stop action for this window.
   void StoppBtnClick();
+  /// The variable time step: the worker takes a change at its next painting step.
+  bool VariableTimeStep() const { return state.variableTimeStep.load(); }
+  void SetVariableTimeStep(bool on);
   /// Reverses the velocities of every body (stopped windows only).
   void ReverseOrbitsCommand();
   /// Writes the current positions [km] and velocities [m/s] into the grid (stopped windows only).

@@ -168,6 +168,29 @@ class RunTest : public QObject {
     QVERIFY(form->View()->StoppBtn()->isEnabled());
   }
 
+  void variableTimeIntervalSwitchesAlsoWhileRunning() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    QVERIFY(!form->state.variableTimeStep.load());
+    QVERIFY(w_->OptionsChangedt1()->isEnabled());
+    w_->OptionsVariabledt1()->trigger();
+    QVERIFY(form->state.variableTimeStep.load());
+    QVERIFY(w_->OptionsVariabledt1()->isChecked());
+    QVERIFY(!w_->OptionsChangedt1()->isEnabled());
+    w_->SimulationStart1Execute();
+    QVERIFY(form->state.running);
+    w_->OptionsVariabledt1()->trigger();
+    QVERIFY(!form->state.variableTimeStep.load());
+    QVERIFY(!w_->OptionsVariabledt1()->isChecked());
+    QVERIFY(w_->OptionsChangedt1()->isEnabled());
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+    // The page's rules keep what the switch set.
+    form->UpdateViewParams();
+    QVERIFY(!w_->OptionsVariabledt1()->isChecked());
+    QVERIFY(w_->OptionsChangedt1()->isEnabled());
+  }
+
   void windowNeverSetUpKeepsItsGrid() {
     TSimDataForm* form = NewWindow(SunAndEarth());
     form->PageControl()->setTabVisible(TSimDataForm::kSimulationPage, true);
