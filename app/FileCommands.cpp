@@ -58,6 +58,11 @@ void FillNewWindow(THovedVindu& main, TSimDataForm& form, const SimFileRecord& r
   ParameterPage page;
   FillWindowFromRecord(record, page, form.view, form.state, file.fields);
   file.planeFromFile = true;
+  // The intermediate positions are the page's own settings from now on.
+  form.simPage.intermediateInterval = file.fields.intermediateInterval;
+  for (size_t i = 1; i < form.simPage.showIntermediateFor.size(); ++i)
+    form.simPage.showIntermediateFor[i] = file.fields.showIntermediateFor[i];
+  form.simPage.connectingLines = file.fields.connectingLines;
 
   ParametersPage* parameters = form.Parameters();
   parameters->SetLastSetupPerspective(form.view.perspective);
@@ -163,6 +168,11 @@ TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
 int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path) {
   SimFileState& file = FileStateOf(form);
   file.fields.showHints = main.ViewHints1()->isChecked();
+  // The intermediate positions in use, the interval a set-up computed included.
+  file.fields.intermediateInterval = form.simPage.intermediateInterval;
+  for (size_t i = 1; i < file.fields.showIntermediateFor.size(); ++i)
+    file.fields.showIntermediateFor[i] = form.simPage.showIntermediateFor[i];
+  file.fields.connectingLines = form.simPage.connectingLines;
   ParameterPage page;
   form.Parameters()->ReadPage(page);
   const QSize size = WindowSize(form);

@@ -1,5 +1,6 @@
 #include "setup/HeadlessSetup.h"
 
+#include "core/GridNumber.h"
 #include "core/Physics.h"
 #include "view/Projection.h"
 
@@ -34,8 +35,11 @@ bool SetUpSimulation(ParameterPage& page, SimulationState& s, ViewSettings& view
   FinnAvstander(s);
   view.viewWidth = geometry.viewWidth;
   view.viewHeight = geometry.viewHeight;
-  if (view.autoScale)
+  if (view.autoScale) {
     view.scale = BeregnSkala(s);
+    // The scale field shows the scale it computed, in km.
+    page.scaleText = FormatFixedOrScientific(view.scale / 1000, 6, 0, sep.decimal);
+  }
   if (!view.perspective)
     FinnSkjermRadier(s, view);
   s.time = 0.0;

@@ -370,6 +370,44 @@ class FilesTest : public QObject {
     QCOMPARE(seen, QStringList{QStringLiteral("Lesson|") + QFileInfo(path).absoluteFilePath()});
   }
 
+  void intermediatePositionsAndScaleTravelWithTheFile() {
+    // The file's intermediate-position settings are the window's, and OK keeps them.
+    SimFileRecord sample =
+        test::MakeRecord({{"Sun", "1.989E30", "696000", "0", "0", "0", "0", "0", "0"},
+                          {"Earth", "5.97E24", "6371", "1.496E8", "0", "0", "0", "29780", "0"}});
+    sample.intermediateInterval = 12345.0L;
+    sample.connectingLines = true;
+    sample.showIntermediateFor[1] = false;  // body 2
+    dialogs_->AnswerOpen(Q(scratch_->Write("marked.sim", sample)));
+    w_->FileOpenSim1()->trigger();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    QVERIFY(form != nullptr);
+    QVERIFY(form->OKBtnClick());
+    QCOMPARE(form->simPage.intermediateInterval, 12345.0);
+    QVERIFY(form->simPage.connectingLines);
+    QVERIFY(form->simPage.showIntermediateFor[1]);
+    QVERIFY(!form->simPage.showIntermediateFor[2]);
+
+    // A new window saved after an automatic-scale set-up stores the scale and the interval in
+    // use.
+    w_->FileNew1Execute();
+    TSimDataForm* fresh = w_->ActiveSimWindow();
+    ParameterPage page = PageOf(*form);
+    fresh->Parameters()->WritePage(page);
+    QVERIFY(fresh->OKBtnClick());
+    const double interval = fresh->simPage.intermediateInterval;
+    QVERIFY(interval > 0.0);
+    const std::string path = scratch_->File("fresh.sim");
+    dialogs_->AnswerSave(Q(path));
+    QVERIFY(FileSaveSim1Execute(*w_));
+    const SimFileReadResult written = ReadSimFile(path);
+    QCOMPARE(int(written.error), int(SimFileError::None));
+    QVERIFY(written.record.autoScale);
+    QCOMPARE(Q(written.record.scaleText), QStringLiteral("6E8"));
+    QCOMPARE(static_cast<double>(written.record.intermediateInterval), interval);
+    QVERIFY(recorder_->Messages().empty());
+  }
+
   void noFifthWindowFromAFile() {
     const QString path = Q(scratch_->Write("a.sim", SampleRecord()));
     for (int i = 0; i < 4; ++i)

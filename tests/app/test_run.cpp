@@ -102,6 +102,7 @@ class RunTest : public QObject {
 
     SimulationView* view = form->View();
     QCOMPARE(view->StaticText3()->text(), QStringLiteral("0 s "));
+    QCOMPARE(form->ScaleText(), QStringLiteral("6E8"));  // the automatic scale, in km
     QVERIFY(view->StaticText3()->isVisible());
     QVERIFY(view->StoppBtn()->isVisible());
     QVERIFY(view->StoppBtn()->isEnabled());

@@ -47,6 +47,7 @@ TEST_F(SetupTest, SunAndEarthBecomeReadyInTheCentreOfMassFrame) {
   EXPECT_EQ(s.accX[2], s.accPrevX[2]);
   EXPECT_LT(s.accX[2], 0.0);
   EXPECT_EQ(view.scale, RoundToOneDigit(4 * 1.495e11));
+  EXPECT_EQ(page.scaleText, "6E8");  // the scale field shows the computed scale in km
   EXPECT_EQ(view.bodyColour[3], view.foregroundColour);
   // The default interval of intermediate positions: 100000 time steps, to one digit.
   EXPECT_GT(interval, 0.0);
