@@ -160,12 +160,13 @@ TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
   file.fileName = info.absoluteFilePath();
   SetCaption(main, *form, CaptionOfFile(path));
   FillNewWindow(main, *form, read.record, file);
+  MarkSaved(main, *form);
   if (const auto& lookUp = ActivityPageLookup())
     lookUp(*form, file.fileName);
   return form;
 }
 
-int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path) {
+SimFileRecord WindowRecord(THovedVindu& main, TSimDataForm& form) {
   SimFileState& file = FileStateOf(form);
   file.fields.showHints = main.ViewHints1()->isChecked();
   // The intermediate positions in use, the interval a set-up computed included.
@@ -176,8 +177,76 @@ int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path) {
   ParameterPage page;
   form.Parameters()->ReadPage(page);
   const QSize size = WindowSize(form);
-  const SimFileRecord record =
-      RecordFromWindow(page, form.view, form.state, file.fields, size.width(), size.height());
+  return RecordFromWindow(page, form.view, form.state, file.fields, size.width(), size.height());
+}
+
+namespace {
+
+/// The bytes of a record as far as they are the user's work: the window size and the
+/// program-wide hint switch are left out.
+std::vector<uint8_t> WorkBytes(SimFileRecord record) {
+  record.windowWidth = 0;
+  record.windowHeight = 0;
+  record.showHints = true;
+  const auto bytes = EncodeSimFile(record);
+  return {bytes.begin(), bytes.end()};
+}
+
+/// The name the unsaved-changes question uses: the caption without its projection suffix.
+QString WindowName(const TSimDataForm& form) {
+  if (const SimFileState* file = FindFileState(form); file != nullptr && !file->fileName.isEmpty())
+    return CaptionOfFile(file->fileName);
+  QString caption = form.windowTitle();
+  for (int plane = 1; plane <= 4; ++plane) {
+    const QString suffix = ProjectionSuffixText(plane);
+    if (caption.endsWith(suffix))
+      caption.chop(suffix.size());
+  }
+  return caption;
+}
+
+}  // namespace
+
+void MarkSaved(THovedVindu& main, TSimDataForm& form) {
+  FileStateOf(form).savedBytes = WorkBytes(WindowRecord(main, form));
+  form.ranSinceSave = false;
+}
+
+bool HasUnsavedChanges(THovedVindu& main, TSimDataForm& form) {
+  if (form.ranSinceSave)
+    return true;
+  const SimFileState* file = FindFileState(form);
+  if (file == nullptr || file->savedBytes.empty())
+    return false;
+  SimFileRecord now = WindowRecord(main, form);
+  // What a set-up derives by itself is no work of the user's: the automatic scale's text and a
+  // first interval of intermediate positions.
+  const SimFileReadResult saved = DecodeSimFile(file->savedBytes.data(), file->savedBytes.size());
+  if (saved.error == SimFileError::None) {
+    if (now.autoScale && saved.record.autoScale)
+      now.scaleText = saved.record.scaleText;
+    if (saved.record.intermediateInterval == 0.0L)
+      now.intermediateInterval = 0.0L;
+  }
+  return WorkBytes(now) != file->savedBytes;
+}
+
+bool MayCloseWindow(THovedVindu& main, TSimDataForm& form) {
+  if (!HasUnsavedChanges(main, form))
+    return true;
+  switch (ShowMessageBox(SaveChangesQuestion(WindowName(form)), MsgKind::Confirmation,
+                         MsgSave | MsgDiscard | MsgCancel)) {
+    case MsgSave:
+      return SaveSimWindow(main, form);
+    case MsgDiscard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path) {
+  const SimFileRecord record = WindowRecord(main, form);
 
   int errorCode = 0;
   if (!WriteSimFile(LocalPath(path), record, &errorCode))
@@ -186,6 +255,7 @@ int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path) {
   const QString suffix =
       ProjectionPlaneKnown(form) ? ProjectionSuffixText(form.view.projectionPlane) : QString();
   SetCaption(main, form, CaptionOfFile(path) + suffix);
+  MarkSaved(main, form);
   return 0;
 }
 

@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "resources/ResourceStrings.h"
 #include "setup/PageRecord.h"
@@ -25,6 +27,8 @@ class SimFileState : public QObject {
   QString fileName;            ///< full path that Save writes to; empty when the window has no file
   WindowFileFields fields;     ///< intermediate positions, connecting lines, hint switch
   bool planeFromFile = false;  ///< the projection plane came from an opened file
+  /// The window's record as last opened, saved or created, for the unsaved-changes question.
+  std::vector<uint8_t> savedBytes;
 };
 
 /// The window's file state, made on first use.
@@ -52,6 +56,18 @@ TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path);
 /// on success, sets the caption (file name and projection suffix) and the Window-menu entry.
 /// Returns 0, or the system's error code of the failure.
 int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path);
+
+/// The record that Save would write for the window now.
+SimFileRecord WindowRecord(THovedVindu& main, TSimDataForm& form);
+
+/// Takes the window as it is now as its saved state (after New, Open and a successful save).
+void MarkSaved(THovedVindu& main, TSimDataForm& form);
+/// Whether the window holds work that Save would keep and that is not in its file: changed
+/// texts or options, or a run since it was last saved.
+bool HasUnsavedChanges(THovedVindu& main, TSimDataForm& form);
+/// Before a window closes: with unsaved changes asks "Save changes to NAME?" (Save, Discard,
+/// Cancel). Returns whether the window may close (saved, discarded, or nothing to save).
+bool MayCloseWindow(THovedVindu& main, TSimDataForm& form);
 
 /// Save: writes to the window's file when it has one, else Save As. A write error is shown.
 /// Returns whether the file was written.

@@ -411,6 +411,7 @@ void THovedVindu::FileNew1Execute() {
   form->state.runStarted = false;
   Action(ActionId::SimulationStartAll1)->setEnabled(false);
   entries_[n]->setText(MainWindowText(MainText::Untitled));
+  MarkSaved(*this, *form);  // nothing to save in a new window yet
 }
 
 void THovedVindu::FileClose1Execute() {
@@ -500,15 +501,31 @@ void THovedVindu::StopAllRunning() {
   }
 }
 
-void THovedVindu::FileExit1Execute() {
+bool THovedVindu::FileExit1Execute() {
   if (exiting_)
-    return;
+    return true;
   // Exit chosen while a worker waits in one of its window's calls (which let pending messages
   // through) runs once that call has returned: the worker could not reach its pause point before.
   for (int k = 1; k <= windows_.windowCount; ++k) {
     if (const TSimDataForm* form = windows_.Window(k); form != nullptr && form->InWorkerCall()) {
-      QMetaObject::invokeMethod(this, &THovedVindu::FileExit1Execute, Qt::QueuedConnection);
-      return;
+      QMetaObject::invokeMethod(
+          this, [this] { FileExit1Execute(); }, Qt::QueuedConnection);
+      return false;
+    }
+  }
+  // Running windows stop as Stop All stops them; then each window's unsaved work is offered for
+  // saving, and a Cancel keeps the program open.
+  if (AnyWindowRunning())
+    SimulationStopAll1Execute();
+  for (int k = 1; k <= windows_.windowCount; ++k)
+    if (TSimDataForm* form = windows_.Window(k))
+      form->WaitForPausePoint();
+  for (int k = 1; k <= windows_.windowCount; ++k) {
+    TSimDataForm* form = windows_.Window(k);
+    if (form != nullptr && !MayCloseWindow(*this, *form)) {
+      if (activeForm_ != nullptr)
+        activeForm_->UpdateViewParams();
+      return false;
     }
   }
   exiting_ = true;
@@ -530,12 +547,17 @@ void THovedVindu::FileExit1Execute() {
   windows_.windowCount = 0;
   MergeChildMenus(false);
   close();
+  return true;
 }
 
 void THovedVindu::closeEvent(QCloseEvent* event) {
   if (!exiting_) {
-    FileExit1Execute();
-    return;  // FileExit1Execute closed the window again
+    // The frame's close box follows Exit: refused while the active window runs; otherwise Exit
+    // stops the running windows, asks about unsaved work and closes the frame itself.
+    event->ignore();
+    if (activeForm_ == nullptr || !activeForm_->state.running)
+      FileExit1Execute();
+    return;
   }
   QMainWindow::closeEvent(event);
 }

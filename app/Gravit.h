@@ -116,7 +116,9 @@ class THovedVindu : public QMainWindow {
   // Commands of the window list.
   void FileNew1Execute();
   void FileClose1Execute();
-  void FileExit1Execute();
+  /// Exit: stops the running windows, asks about each window's unsaved work, then closes every
+  /// window and the frame. Returns whether the program is closing (false after a Cancel).
+  bool FileExit1Execute();
   void Maksimeraktivtvindu1Click();
   void Minimeraktivtvindu1Click();
   void Tilewindows1Click();

@@ -62,7 +62,9 @@ struct ButtonInfo {
   QStyle::StandardPixmap glyph;
 };
 
-const std::array<ButtonInfo, 9> kButtons = {{
+const std::array<ButtonInfo, 11> kButtons = {{
+    {MsgSave, "Save", strings::SaveCaption, QStyle::SP_DialogSaveButton},
+    {MsgDiscard, "Discard", strings::DiscardCaption, QStyle::SP_DialogDiscardButton},
     {MsgYes, "Yes", strings::YesCaption, QStyle::SP_DialogYesButton},
     {MsgNo, "No", strings::NoCaption, QStyle::SP_DialogNoButton},
     {MsgOk, "OK", strings::OkCaption, QStyle::SP_DialogOkButton},
@@ -275,7 +277,9 @@ QDialog* BuildMessageBox(const QString& text, MsgKind kind, unsigned buttons, in
 MsgButton ShowMessageBox(const QString& text, MsgKind kind, unsigned buttons, int helpContext,
                          QWidget* parent) {
   if (gRecorder) {
-    gRecorder->messages_.push_back({kind, text});
+    gRecorder->messages_.push_back({kind, text, buttons});
+    if (gRecorder->whileShown_)
+      gRecorder->whileShown_();
     return gRecorder->answer_;
   }
   QDialog* dialog = BuildMessageBox(text, kind, buttons, helpContext, parent);

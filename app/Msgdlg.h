@@ -17,7 +17,8 @@ namespace kelvara {
 /// The kinds of box; each has its caption and icon.
 enum class MsgKind { Warning, Error, Information, Confirmation, Custom };
 
-/// The buttons a box may offer, in the order they stand in the row.
+/// The buttons a box may offer. They stand in the row in the order of the table in Msgdlg.cpp
+/// (Save and Discard first, then Yes .. Help).
 enum MsgButton : unsigned {
   MsgYes = 1u << 0,
   MsgNo = 1u << 1,
@@ -28,6 +29,8 @@ enum MsgButton : unsigned {
   MsgIgnore = 1u << 6,
   MsgAll = 1u << 7,
   MsgHelp = 1u << 8,
+  MsgSave = 1u << 9,
+  MsgDiscard = 1u << 10,
 };
 
 /// Shows the box modally and returns the button pressed (one MsgButton value). `text` separates
@@ -57,6 +60,7 @@ void SetMessageHelpHandler(std::function<void(int helpContext)> handler);
 struct RecordedMessage {
   MsgKind kind;
   QString text;
+  unsigned buttons = MsgOk;  ///< the buttons the box offered
 };
 
 /// While an object of this class lives, ShowMessageBox records instead of showing, and answers
@@ -70,11 +74,16 @@ class MessageRecorder {
 
   const std::vector<RecordedMessage>& Messages() const { return messages_; }
   void Clear() { messages_.clear(); }
+  /// The answer to the boxes from now on.
+  void SetAnswer(MsgButton answer) { answer_ = answer; }
+  /// Runs while each box would be open, as the box's own event loop would run other work.
+  void SetWhileShown(std::function<void()> work) { whileShown_ = std::move(work); }
 
  private:
   friend MsgButton ShowMessageBox(const QString&, MsgKind, unsigned, int, QWidget*);
   std::vector<RecordedMessage> messages_;
   MsgButton answer_;
+  std::function<void()> whileShown_;
   MessageRecorder* previous_;
 };
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/ActionRules.h"
+#include "app/FileCommands.h"
 #include "app/Gravit.h"
 #include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
@@ -620,6 +621,7 @@ void TSimDataForm::SimulationStart() {
   simView_->ReStartBtn()->setEnabled(false);
   main_.OptionsEditParameters1()->setEnabled(false);
   state.running = true;
+  ranSinceSave = true;
   main_.SimulationStartAll1()->setEnabled(main_.AnyWindowReadyNotRunning());
   main_.SimulationStopAll1()->setEnabled(true);
   ShowStartCaption(true);
@@ -693,6 +695,7 @@ void TSimDataForm::StartFromStartAll() {
     HideRunTabs();
     QCoreApplication::processEvents();
     state.running = true;
+    ranSinceSave = true;
     state.paused = false;
     QCoreApplication::processEvents();
     if (TSimThread* thread = Worker(); thread != nullptr && state.running)
@@ -763,6 +766,16 @@ void TSimDataForm::closeEvent(QCloseEvent* event) {
   if (state.running || closing_ || inWorkerCall_ > 0) {
     event->ignore();
     return;
+  }
+  // Work not saved is offered for saving first; Exit has asked already.
+  if (!main_.Windows().appClosing) {
+    closing_ = true;  // the question's box must not let a second close through
+    const bool mayClose = MayCloseWindow(main_, *this);
+    closing_ = false;
+    if (!mayClose || state.running) {
+      event->ignore();
+      return;
+    }
   }
   closing_ = true;
   event->accept();

@@ -50,6 +50,7 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   bool simulationSheetVisible = false;
   bool openedReadOnly = false;   ///< the simulation came from a read-only file
   bool hasActivityPage = false;  ///< an activity page is loaded
+  bool ranSinceSave = false;     ///< a run was started since the window was last saved
 
   /// The window-list part of creation, run once the window sits in the frame: caption, number,
   /// page sizes and the cascade position of window n = windowCount.

@@ -62,6 +62,12 @@ QString AllCaption() {
 QString HelpCaption() {
   return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Help"));
 }
+QString SaveCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Save"));
+}
+QString DiscardCaption() {
+  return Translate(QT_TRANSLATE_NOOP("ResourceStrings", "Discard"));
+}
 
 QString Message(MessageId id) {
   return Translate(ResourceString(id));

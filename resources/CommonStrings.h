@@ -31,6 +31,9 @@ QString RetryCaption();
 QString IgnoreCaption();
 QString AllCaption();
 QString HelpCaption();
+/// "Save" and "Discard": the answers to the question about unsaved changes.
+QString SaveCaption();
+QString DiscardCaption();
 
 /// The core's text of `id`, translated; lines stay separated by '\r'.
 QString Message(MessageId id);

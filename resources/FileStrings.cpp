@@ -22,6 +22,10 @@ QString ProjectionSuffixText(int projectionPlane) {
                                      kSuffixes[static_cast<size_t>(projectionPlane - 1)]);
 }
 
+QString SaveChangesQuestion(const QString& name) {
+  return QCoreApplication::translate("ResourceStrings", "Save changes to %1?").arg(name);
+}
+
 QString FileArgumentText() {
   return QCoreApplication::translate("ResourceStrings", "Simulation file (*.sim) to open.");
 }

@@ -10,6 +10,9 @@ namespace kelvara {
 /// " - yz plane" (3), " - 3D view" (4); empty for any other value.
 QString ProjectionSuffixText(int projectionPlane);
 
+/// The question before a window with unsaved changes closes: "Save changes to NAME?".
+QString SaveChangesQuestion(const QString& name);
+
 /// The description of the program's command-line argument, a simulation file to open.
 QString FileArgumentText();
 

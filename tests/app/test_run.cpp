@@ -502,7 +502,13 @@ class RunTest : public QObject {
     w_->SimulationStartAll1Execute();
     QVERIFY(first->state.running && second->state.running);
     QTRY_VERIFY(TimeShown(first) != QStringLiteral("0 s "));
-    w_->FileExit1Execute();
+    // Both windows ran since they were made: each asks about its work once they have stopped.
+    recorder_->SetAnswer(MsgDiscard);
+    recorder_->SetWhileShown([&] { QVERIFY(!first->state.running && !second->state.running); });
+    QVERIFY(w_->FileExit1Execute());
+    QCOMPARE(recorder_->Messages().size(), size_t{2});
+    QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Save changes to Untitled?"));
+    QCOMPARE(recorder_->Messages()[0].buttons, unsigned{MsgSave | MsgDiscard | MsgCancel});
     QCOMPARE(w_->Windows().windowCount, 0);
     QVERIFY(!w_->isVisible());
   }
@@ -520,6 +526,7 @@ class RunTest : public QObject {
       QThread::msleep(1);
     QVERIFY(worker->WaitingForMainThread());
     form->StopCommand();
+    recorder_->SetAnswer(MsgDiscard);
     QPointer<TSimDataForm> closing = form;
     w_->FileClose1Execute();
     QCOMPARE(w_->Windows().windowCount, 0);
