@@ -102,31 +102,6 @@ bool ProjectionPlaneKnown(const TSimDataForm& form) {
          form.state.runStarted || HasProjectionSuffix(form.windowTitle());
 }
 
-MessageId WriteErrorMessage(int errorCode) {
-  switch (errorCode) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EISDIR:
-      return MessageId::InvalidFilename;
-    case EACCES:
-    case EPERM:
-      return MessageId::NoWriteAccess;
-    case EROFS:
-      return MessageId::DiskWriteProtected;
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-      return MessageId::InsufficientDiskSpace;
-    case ENODEV:
-    case ENXIO:
-      return MessageId::DiskNotReady;
-    default:
-      return MessageId::UnknownWriteError;
-  }
-}
-
 TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
   const SimFileReadResult read = ReadSimFile(LocalPath(path));
   if (read.error == SimFileError::UnableToRead) {

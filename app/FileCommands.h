@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "resources/ResourceStrings.h"
+#include "setup/FileAccess.h"
 #include "setup/PageRecord.h"
 
 namespace kelvara {
@@ -39,9 +40,6 @@ QString WithDefaultSuffix(const QString& path);
 /// Whether the window's projection plane is one a caption may show: it was set up, or its
 /// plane came from a file.
 bool ProjectionPlaneKnown(const TSimDataForm& form);
-
-/// The message of a failed write, from the system's error code (errno).
-MessageId WriteErrorMessage(int errorCode);
 
 /// Reads `path` and fills a new simulation window from it. On a read failure shows "Unable to
 /// read file." or "Invalid file format." and creates nothing. Returns the new window, or null
