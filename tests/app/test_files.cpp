@@ -32,6 +32,10 @@ QString Q(const std::string& path) {
   return QString::fromStdString(path);
 }
 
+int FilesIn(const std::string& folder) {
+  return int(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
 ParameterPage PageOf(const TSimDataForm& form) {
   ParameterPage page;
   form.Parameters()->ReadPage(page);
@@ -113,7 +117,7 @@ class FilesTest : public QObject {
     QCOMPARE(opened->windowTitle(), QStringLiteral("Three bodies"));
     QCOMPARE(w_->Simulering(1)->text(), QStringLiteral("Three bodies"));
     QVERIFY(!opened->openedReadOnly);
-    QCOMPARE(FindFileState(*opened)->fileName, QFileInfo(path).absoluteFilePath());
+    QCOMPARE(FindFileState(*opened)->FileName(), QFileInfo(path).absoluteFilePath());
 
     // The page, the view and the main window's switches take the file's values.
     const ParameterPage page = PageOf(*opened);
@@ -306,7 +310,7 @@ class FilesTest : public QObject {
     QCOMPARE(recorder_->Messages()[0].text, message);
     QCOMPARE(int(recorder_->Messages()[0].kind), int(MsgKind::Error));
     QCOMPARE(form->windowTitle(), QStringLiteral("old"));
-    QCOMPARE(FindFileState(*form)->fileName, QFileInfo(Q(old)).absoluteFilePath());
+    QCOMPARE(FindFileState(*form)->FileName(), QFileInfo(Q(old)).absoluteFilePath());
     QCOMPARE(int(fs::symlink_status(path).type()), int(before.type()));
     if (fs::is_regular_file(before))
       QCOMPARE(fs::file_size(path), size);
@@ -329,6 +333,34 @@ class FilesTest : public QObject {
     QCOMPARE(recorder_->Messages().size(), size_t(1));
     QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Unable to read file."));
     QCOMPARE(w_->Windows().windowCount, 0);
+  }
+
+  // A name whose bytes are not valid UTF-8 opens, from Open and from the command line, and Save
+  // writes back to that same file.
+  void aNameThatIsNotTextOpensAndSavesBack() {
+    const std::string name = "Bane \xFF\xFE.sim";
+    const std::filesystem::path path = scratch_->Write(name, SampleRecord());
+    const int files = FilesIn(scratch_->File(""));
+
+    TSimDataForm* form = OpenSimFile(*w_, path);
+    QVERIFY(form != nullptr);
+    QVERIFY(recorder_->Messages().empty());
+    QVERIFY(form->windowTitle().startsWith(QStringLiteral("Bane ")));
+    QCOMPARE(FindFileState(*form)->path, path);
+
+    ParameterPage page = PageOf(*form);
+    page.grid[1][kColName] = "Saved";
+    form->Parameters()->WritePage(page);
+    QVERIFY(FileSaveSim1Execute(*w_));
+    QVERIFY(recorder_->Messages().empty());
+    QCOMPARE(Q(ReadSimFile(path).record.name[0]), QStringLiteral("Saved"));
+    QCOMPARE(FilesIn(scratch_->File("")), files);
+
+    // The program's argument: Qt's text of it leads back to the bytes given.
+    const std::string program = "kelvara", option = "--smoke-test", file = path.string();
+    const char* argv[] = {program.c_str(), option.c_str(), file.c_str()};
+    const QString argument = QFile::decodeName(QByteArray::fromStdString(file));
+    QCOMPARE(ArgumentPath(argument, 3, argv), path);
   }
 
   void aReadOnlyFileOpensMarkedReadOnly() {
