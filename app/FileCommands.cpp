@@ -89,14 +89,6 @@ QString SimFileState::FileName() const {
   return DisplayName(path);
 }
 
-std::filesystem::path LocalPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString DisplayName(const std::filesystem::path& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
-
 std::filesystem::path ArgumentPath(const QString& argument, int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i)
     if (argv[i] != nullptr && QFile::decodeName(argv[i]) == argument)

@@ -12,6 +12,7 @@
 #include "resources/ResourceStrings.h"
 #include "setup/FileAccess.h"
 #include "setup/PageRecord.h"
+#include "view/LocalPath.h"
 
 namespace kelvara {
 
@@ -46,10 +47,6 @@ QString WithDefaultSuffix(const QString& path);
 /// Whether the window's projection plane is one a caption may show: it was set up, or its
 /// plane came from a file.
 bool ProjectionPlaneKnown(const TSimDataForm& form);
-
-/// The bytes of a file name as Qt holds it, and the name of a path as text for the user.
-std::filesystem::path LocalPath(const QString& path);
-QString DisplayName(const std::filesystem::path& path);
 
 /// Reads `path` and fills a new simulation window from it. On a read failure shows "Unable to
 /// read file." or "Invalid file format." and creates nothing. Returns the new window, or null
