@@ -1,9 +1,11 @@
 #include "app/FileCommands.h"
 
+#include <unistd.h>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+
 #include <cerrno>
 
 #include "app/FileDialogs.h"
@@ -21,10 +23,6 @@ namespace {
 constexpr const char* kStateName = "LagreDialog1";
 constexpr const char* kConnectedProperty = "kelvaraFileCommandsConnected";
 constexpr int kLastPlane = 4;
-
-std::string LocalPath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
 
 void ShowError(MessageId id) {
   ShowMessageBox(strings::Message(id), MsgKind::Error);
@@ -44,6 +42,22 @@ void SetCaption(THovedVindu& main, TSimDataForm& form, const QString& caption) {
   if (form.windowNumber >= 1 && form.windowNumber <= main.Windows().maxWindows)
     if (QAction* entry = main.Simulering(form.windowNumber))
       entry->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+/// The path from the root, without "." and ".." steps; symbolic links are kept.
+std::filesystem::path AbsolutePath(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal();
+}
+
+/// Whether a file opens read-only: it carries no owner write permission (the read-only
+/// attribute), or this user may not write it.
+bool ReadOnlyFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto permissions = std::filesystem::status(path, error).permissions();
+  return error || ::access(path.c_str(), W_OK) != 0 ||
+         (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
 QSize WindowSize(const TSimDataForm& form) {
@@ -76,6 +90,17 @@ void FillNewWindow(THovedVindu& main, TSimDataForm& form, const SimFileRecord& r
 
 }  // namespace
 
+QString SimFileState::FileName() const {
+  return DisplayName(path);
+}
+
+std::filesystem::path ArgumentPath(const QString& argument, int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i)
+    if (argv[i] != nullptr && QFile::decodeName(argv[i]) == argument)
+      return std::filesystem::path(argv[i]);
+  return LocalPath(argument);
+}
+
 SimFileState& FileStateOf(TSimDataForm& form) {
   auto* state =
       form.findChild<SimFileState*>(QString::fromLatin1(kStateName), Qt::FindDirectChildrenOnly);
@@ -107,33 +132,12 @@ bool ProjectionPlaneKnown(const TSimDataForm& form) {
          form.state.runStarted || HasProjectionSuffix(form.windowTitle());
 }
 
-MessageId WriteErrorMessage(int errorCode) {
-  switch (errorCode) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EISDIR:
-      return MessageId::InvalidFilename;
-    case EACCES:
-    case EPERM:
-      return MessageId::NoWriteAccess;
-    case EROFS:
-      return MessageId::DiskWriteProtected;
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-      return MessageId::InsufficientDiskSpace;
-    case ENODEV:
-    case ENXIO:
-      return MessageId::DiskNotReady;
-    default:
-      return MessageId::UnknownWriteError;
-  }
+TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
+  return OpenSimFile(main, LocalPath(path));
 }
 
-TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
-  const SimFileReadResult read = ReadSimFile(LocalPath(path));
+TSimDataForm* OpenSimFile(THovedVindu& main, const std::filesystem::path& path) {
+  const SimFileReadResult read = ReadSimFile(path);
   if (read.error == SimFileError::UnableToRead) {
     ShowError(MessageId::UnableToReadFile);
     return nullptr;
@@ -152,17 +156,14 @@ TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
   if (form == nullptr)
     return nullptr;
 
-  // Read-only: the file carries no owner write permission (the read-only attribute), or this
-  // user may not write it.
-  const QFileInfo info(path);
-  form->openedReadOnly = !info.isWritable() || !info.permissions().testFlag(QFile::WriteOwner);
+  form->openedReadOnly = ReadOnlyFile(path);
   SimFileState& file = FileStateOf(*form);
-  file.fileName = info.absoluteFilePath();
-  SetCaption(main, *form, CaptionOfFile(path));
+  file.path = AbsolutePath(path);
+  SetCaption(main, *form, CaptionOfFile(DisplayName(path)));
   FillNewWindow(main, *form, read.record, file);
   MarkSaved(main, *form);
   if (const auto& lookUp = ActivityPageLookup())
-    lookUp(*form, file.fileName);
+    lookUp(*form, file.FileName());
   return form;
 }
 
@@ -194,8 +195,8 @@ std::vector<uint8_t> WorkBytes(SimFileRecord record) {
 
 /// The name the unsaved-changes question uses: the caption without its projection suffix.
 QString WindowName(const TSimDataForm& form) {
-  if (const SimFileState* file = FindFileState(form); file != nullptr && !file->fileName.isEmpty())
-    return CaptionOfFile(file->fileName);
+  if (const SimFileState* file = FindFileState(form); file != nullptr && !file->path.empty())
+    return CaptionOfFile(file->FileName());
   QString caption = form.windowTitle();
   for (int plane = 1; plane <= 4; ++plane) {
     const QString suffix = ProjectionSuffixText(plane);
@@ -245,25 +246,25 @@ bool MayCloseWindow(THovedVindu& main, TSimDataForm& form) {
   }
 }
 
-int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path) {
+int LagreFil(THovedVindu& main, TSimDataForm& form, const std::filesystem::path& path) {
   const SimFileRecord record = WindowRecord(main, form);
 
   int errorCode = 0;
-  if (!WriteSimFile(LocalPath(path), record, &errorCode))
+  if (!WriteSimFile(path, record, &errorCode))
     return errorCode != 0 ? errorCode : EIO;
 
   const QString suffix =
       ProjectionPlaneKnown(form) ? ProjectionSuffixText(form.view.projectionPlane) : QString();
-  SetCaption(main, form, CaptionOfFile(path) + suffix);
+  SetCaption(main, form, CaptionOfFile(DisplayName(path)) + suffix);
   MarkSaved(main, form);
   return 0;
 }
 
 bool SaveSimWindow(THovedVindu& main, TSimDataForm& form) {
   const SimFileState* file = FindFileState(form);
-  if (file == nullptr || file->fileName.isEmpty())
+  if (file == nullptr || file->path.empty())
     return SaveSimWindowAs(main, form);
-  const int errorCode = LagreFil(main, form, file->fileName);
+  const int errorCode = LagreFil(main, form, file->path);
   if (errorCode != 0) {
     ShowError(WriteErrorMessage(errorCode));
     return false;
@@ -274,16 +275,17 @@ bool SaveSimWindow(THovedVindu& main, TSimDataForm& form) {
 bool SaveSimWindowAs(THovedVindu& main, TSimDataForm& form) {
   const SimFileState* known = FindFileState(form);
   const QString start =
-      known != nullptr && !known->fileName.isEmpty() ? known->fileName : main.OpenDialogFolder();
-  const QString path = WithDefaultSuffix(FileDialogs().AskSaveFile(&form, start));
-  if (path.isEmpty())
+      known != nullptr && !known->path.empty() ? known->FileName() : main.OpenDialogFolder();
+  const QString answer = WithDefaultSuffix(FileDialogs().AskSaveFile(&form, start));
+  if (answer.isEmpty())
     return false;
+  const std::filesystem::path path = LocalPath(answer);
   const int errorCode = LagreFil(main, form, path);
   if (errorCode != 0) {
     ShowError(WriteErrorMessage(errorCode));
     return false;
   }
-  FileStateOf(form).fileName = QFileInfo(path).absoluteFilePath();
+  FileStateOf(form).path = AbsolutePath(path);
   return true;
 }
 

@@ -7,11 +7,14 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "resources/ResourceStrings.h"
+#include "setup/FileAccess.h"
 #include "setup/PageRecord.h"
+#include "view/LocalPath.h"
 
 namespace kelvara {
 
@@ -24,11 +27,16 @@ class SimFileState : public QObject {
  public:
   explicit SimFileState(QObject* parent) : QObject(parent) {}
 
-  QString fileName;            ///< full path that Save writes to; empty when the window has no file
+  /// Full path that Save writes to, as the bytes of the name (which need not be valid text in
+  /// any character set); empty when the window has no file.
+  std::filesystem::path path;
   WindowFileFields fields;     ///< intermediate positions, connecting lines, hint switch
   bool planeFromFile = false;  ///< the projection plane came from an opened file
   /// The window's record as last opened, saved or created, for the unsaved-changes question.
   std::vector<uint8_t> savedBytes;
+
+  /// The path as text, for dialogs and look-ups.
+  QString FileName() const;
 };
 
 /// The window's file state, made on first use.
@@ -44,18 +52,20 @@ QString WithDefaultSuffix(const QString& path);
 /// plane came from a file.
 bool ProjectionPlaneKnown(const TSimDataForm& form);
 
-/// The message of a failed write, from the system's error code (errno).
-MessageId WriteErrorMessage(int errorCode);
-
 /// Reads `path` and fills a new simulation window from it. On a read failure shows "Unable to
 /// read file." or "Invalid file format." and creates nothing. Returns the new window, or null
 /// (failure, or no room for another window).
+TSimDataForm* OpenSimFile(THovedVindu& main, const std::filesystem::path& path);
 TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path);
+
+/// The file named by a program argument, with the bytes of its name as they were given: the
+/// entry of argv that Qt decoded into `argument`.
+std::filesystem::path ArgumentPath(const QString& argument, int argc, const char* const* argv);
 
 /// Writes the window's record to `path` (the old file stays intact when the write fails) and,
 /// on success, sets the caption (file name and projection suffix) and the Window-menu entry.
 /// Returns 0, or the system's error code of the failure.
-int LagreFil(THovedVindu& main, TSimDataForm& form, const QString& path);
+int LagreFil(THovedVindu& main, TSimDataForm& form, const std::filesystem::path& path);
 
 /// The record that Save would write for the window now.
 SimFileRecord WindowRecord(THovedVindu& main, TSimDataForm& form);

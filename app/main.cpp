@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/FileCommands.h"
@@ -51,7 +51,8 @@ int main(int argc, char* argv[]) {
   mainWindow.activateWindow();
 
   if (!files.isEmpty()) {
-    const QString path = QFileInfo(files.front()).absoluteFilePath();
+    // The name's bytes as given: a name that is not valid text still names its file.
+    const std::filesystem::path path = kelvara::ArgumentPath(files.front(), argc, argv);
     QTimer::singleShot(0, &mainWindow,
                        [&mainWindow, path] { kelvara::OpenSimFile(mainWindow, path); });
   }

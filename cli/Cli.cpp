@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -19,6 +18,7 @@
 #include "core/RunControl.h"
 #include "core/SimulationLoop.h"
 #include "resources/ResourceStrings.h"
+#include "setup/FileAccess.h"
 #include "setup/HeadlessSetup.h"
 #include "setup/PageRecord.h"
 #include "setup/SimFile.h"
@@ -64,9 +64,10 @@ int CommandCheck(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   Simulation sim;
   const int code = OpenAndSetUp(args[1], sim, out);
-  if (code == kExitOk)
-    out << "OK\n";
-  return code;
+  if (code != kExitOk)
+    return code;
+  out << "OK\n";
+  return FinishOutput(out, err, "check");
 }
 
 void WriteTextArray(JsonWriter& json, const char* key, const std::array<std::string, 10>& texts,
@@ -166,42 +167,45 @@ int CommandInfo(const std::vector<std::string>& args, std::ostream& out, std::os
   flag("connectingLines", r.connectingLines);
   json.EndObject();
   out << json.Text() << '\n';
-  return kExitOk;
+  return FinishOutput(out, err, "info");
 }
 
-/// The runner's side of the loop's calls: CSV rows at painting steps, and the stop reports.
+/// The runner's side of the loop's calls: CSV rows at painting steps, and the stop reports. A
+/// row that cannot be written ends the run.
 class RunnerHooks : public ReportingHooks {
  public:
-  RunnerHooks(SimulationState& s, RunControl& control, std::ostream* csv)
+  RunnerHooks(SimulationState& s, RunControl& control, ReplacingFile* csv)
       : ReportingHooks(s, control), csv_(csv) {}
 
   void WriteCsvHeader() {
-    if (!csv_)
-      return;
-    *csv_ << "time,timeStep";
+    std::string line = "time,timeStep";
     for (int i = 1; i <= s_.bodyCount; ++i) {
       for (const char* q : {"x", "y", "z", "vx", "vy", "vz"})
-        *csv_ << ',' << q << i;
+        line += ',' + std::string(q) + std::to_string(i);
     }
-    *csv_ << ",Ek,Ep\n";
+    Write(line + ",Ek,Ep\n");
   }
   void WriteCsvRow() {
-    if (!csv_)
-      return;
-    *csv_ << NumberText(s_.time) << ',' << NumberText(s_.timeStep);
+    std::string line = NumberText(s_.time) + ',' + NumberText(s_.timeStep);
     for (int i = 1; i <= s_.bodyCount; ++i) {
       for (const double v :
            {s_.posX[i], s_.posY[i], s_.posZ[i], s_.velX[i], s_.velY[i], s_.velZ[i]}) {
-        *csv_ << ',' << NumberText(v);
+        line += ',' + NumberText(v);
       }
     }
-    *csv_ << ',' << NumberText(KineticEnergy(s_)) << ',' << NumberText(PotentialEnergy(s_)) << '\n';
+    Write(line + ',' + NumberText(KineticEnergy(s_)) + ',' + NumberText(PotentialEnergy(s_)) +
+          '\n');
   }
 
   void PaintStep() override { WriteCsvRow(); }
 
  private:
-  std::ostream* csv_;
+  void Write(const std::string& line) {
+    if (csv_ != nullptr && !csv_->Write(line))
+      EndRun();
+  }
+
+  ReplacingFile* csv_;
 };
 
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -259,6 +263,10 @@ int CommandRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "kelvara-cli run: give one file and exactly one of --steps and --time\n" << kUsage;
     return kExitUsage;
   }
+  if (csvPath) {
+    if (const int code = CheckOutputIsNotInput(err, "run", *file, *csvPath); code != kExitOk)
+      return code;
+  }
   std::optional<double> fixedDt;
   if (dtText && *dtText != "auto") {
     fixedDt = ParseSeconds(*dtText);
@@ -293,14 +301,9 @@ int CommandRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitUsage;
   }
 
-  std::ofstream csvFile;
-  if (csvPath) {
-    csvFile.open(*csvPath, std::ios::out | std::ios::trunc);
-    if (!csvFile) {
-      err << "kelvara-cli run: cannot write '" << *csvPath << "'\n";
-      return kExitIoError;
-    }
-  }
+  ReplacingFile csvFile;
+  if (csvPath && !csvFile.Open(*csvPath))
+    return CannotWrite(err, "run", *csvPath, csvFile.Error());
   RunControl control;
   RunnerHooks hooks(s, control, csvPath ? &csvFile : nullptr);
   hooks.WriteCsvHeader();
@@ -311,13 +314,8 @@ int CommandRun(const std::vector<std::string>& args, std::ostream& out, std::ost
                  seconds.value_or(std::numeric_limits<double>::infinity()));
   control.Resume();
   loop.Run();
-  if (csvPath) {
-    csvFile.close();
-    if (!csvFile) {
-      err << "kelvara-cli run: cannot write '" << *csvPath << "'\n";
-      return kExitIoError;
-    }
-  }
+  if (csvPath && !csvFile.Commit())
+    return CannotWrite(err, "run", *csvPath, csvFile.Error());
 
   JsonWriter json;
   json.BeginObject();
@@ -365,7 +363,7 @@ int CommandRun(const std::vector<std::string>& args, std::ostream& out, std::ost
   json.Number(TotalEnergy(s));
   json.EndObject();
   out << json.Text() << '\n';
-  return kExitOk;
+  return FinishOutput(out, err, "run");
 }
 
 }  // namespace
@@ -378,7 +376,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage;
-    return kExitOk;
+    return FinishOutput(out, err, "--help");
   }
   if (command == "check")
     return CommandCheck(args, out, err);

@@ -1,5 +1,6 @@
 #include "cli/Render.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -7,12 +8,15 @@
 #include <optional>
 #include <ostream>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QString>
 
 #include "cli/Cli.h"
 #include "cli/JsonWriter.h"
 #include "cli/Simulation.h"
 #include "core/RunCommands.h"
+#include "setup/FileAccess.h"
 #include "view/SimulationPage.h"
 
 namespace kelvara::cli {
@@ -128,6 +132,8 @@ int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::
   RenderOptions o;
   if (!ParseOptions(args, o, err))
     return kExitUsage;
+  if (const int code = CheckOutputIsNotInput(err, "render", o.file, o.out); code != kExitOk)
+    return code;
 
   Simulation sim;
   SimulationState& s = sim.state;
@@ -136,6 +142,11 @@ int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::
   const int setUp = OpenAndSetUp(o.file, sim, err, geometry);
   if (setUp != kExitOk)
     return setUp;
+
+  // The image can be written, before any time goes into the run.
+  ReplacingFile image;
+  if (!image.Open(o.out))
+    return CannotWrite(err, "render", o.out, image.Error());
 
   // The page as the set-up leaves it: background, history, body images, start positions.
   SimulationPage page;
@@ -157,10 +168,13 @@ int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::
   control.Resume();
   loop.Run();
 
-  if (!page.frameBitmap().save(QString::fromStdString(o.out), "PNG")) {
-    err << "kelvara-cli render: cannot write '" << o.out << "'\n";
-    return kExitIoError;
-  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !page.frameBitmap().save(&buffer, "PNG"))
+    return CannotWrite(err, "render", o.out, ENOMEM);
+  if (!image.Write(std::string_view(png.constData(), static_cast<size_t>(png.size()))) ||
+      !image.Commit())
+    return CannotWrite(err, "render", o.out, image.Error());
 
   JsonWriter json;
   json.BeginObject();
@@ -180,7 +194,7 @@ int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::
   json.String(hooks.Message());
   json.EndObject();
   out << json.Text() << '\n';
-  return kExitOk;
+  return FinishOutput(out, err, "render");
 }
 
 }  // namespace kelvara::cli

@@ -5,6 +5,7 @@
 #include "cli/Cli.h"
 #include "core/RunCommands.h"
 #include "resources/ResourceStrings.h"
+#include "setup/FileAccess.h"
 
 namespace kelvara::cli {
 
@@ -22,6 +23,30 @@ bool OpenFile(const std::string& path, SimFileRecord& record, std::ostream& out)
       return false;
   }
   return false;
+}
+
+int CannotWrite(std::ostream& err, const char* command, const std::string& path, int errorCode) {
+  std::string reason(ResourceString(WriteErrorMessage(errorCode)));
+  for (char& c : reason)
+    if (c == '\r')
+      c = ' ';
+  err << "kelvara-cli " << command << ": cannot write '" << path << "': " << reason << '\n';
+  return kExitIoError;
+}
+
+int CheckOutputIsNotInput(std::ostream& err, const char* command, const std::string& input,
+                          const std::string& output) {
+  if (!SameFile(input, output))
+    return kExitOk;
+  err << "kelvara-cli " << command << ": the output '" << output << "' is the input file\n";
+  return kExitUsage;
+}
+
+int FinishOutput(std::ostream& out, std::ostream& err, const char* command) {
+  if (out.flush())
+    return kExitOk;
+  err << "kelvara-cli " << command << ": cannot write the standard output\n";
+  return kExitIoError;
 }
 
 int OpenAndSetUp(const std::string& path, Simulation& sim, std::ostream& messages,
@@ -56,6 +81,10 @@ void ReportingHooks::ReportArithmeticFault() {
 void ReportingHooks::Report(std::string text) {
   message_ = std::move(text);
   HaltRun(s_);
+  EndRun();
+}
+
+void ReportingHooks::EndRun() {
   control_.RequestPause();
   control_.RequestTermination();
 }

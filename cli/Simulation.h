@@ -37,6 +37,19 @@ bool OpenFile(const std::string& path, SimFileRecord& record, std::ostream& out)
 int OpenAndSetUp(const std::string& path, Simulation& sim, std::ostream& messages,
                  const SetupGeometry& geometry = {});
 
+/// Prints that `path` cannot be written and why (the message of the error code) to `err`;
+/// returns kExitIoError.
+int CannotWrite(std::ostream& err, const char* command, const std::string& path, int errorCode);
+
+/// Refuses an output that is the input file (under any name); prints why to `err`. Returns
+/// kExitOk, or kExitUsage for an output that is the input.
+int CheckOutputIsNotInput(std::ostream& err, const char* command, const std::string& input,
+                          const std::string& output);
+
+/// Ends a command that printed its result to `out`: kExitOk when all of it was written, else
+/// kExitIoError with a message to `err`.
+int FinishOutput(std::ostream& out, std::ostream& err, const char* command);
+
 /// Loop hooks whose three stop reports keep the message, halt the run and end the loop, as a
 /// window's reports stop the window. Painting and message pumping are left to the subclass.
 class ReportingHooks : public LoopHooks {
@@ -53,6 +66,9 @@ class ReportingHooks : public LoopHooks {
   const std::string& Message() const { return message_; }
 
  protected:
+  /// Ends the loop at its next pause point, without a report (an output failed).
+  void EndRun();
+
   SimulationState& s_;
 
  private:

@@ -14,7 +14,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -23,6 +22,8 @@
 
 #include "app/Msgdlg.h"
 #include "resources/GraphStrings.h"
+#include "setup/FileAccess.h"
+#include "view/LocalPath.h"
 
 namespace kelvara {
 
@@ -405,11 +406,7 @@ bool GraphsPage::SaveGraphData() {
     return false;
   if (QFileInfo(path).suffix().isEmpty())
     path += QStringLiteral(".csv");
-  QSaveFile file(path);
-  const std::string csv = GraphDataCsv();
-  if (file.open(QIODevice::WriteOnly) &&
-      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-      file.commit())
+  if (ReplaceFileContents(LocalPath(path), GraphDataCsv()) == 0)
     return true;
   ShowMessageBox(GraphPageText(GraphText::CsvWriteFailed), MsgKind::Error, MsgOk, 0, this);
   return false;

@@ -1,17 +1,11 @@
 #include "setup/SimFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <vector>
 
 #include "setup/Extended80.h"
+#include "setup/FileAccess.h"
 
 namespace kelvara {
 namespace {
@@ -232,61 +226,6 @@ std::string GetShortString(const uint8_t* data, size_t offset, size_t capacity) 
   return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data + offset + 1), length));
 }
 
-/// Writes all of a buffer to a descriptor; false with errno set on failure.
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-/// Creates a new, unique file beside the target; -1 with errno set on failure.
-int CreateTemporaryBeside(const std::string& target, std::string& tempPath) {
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      return fd;
-    }
-  }
-  return -1;
-}
-
-/// The file a save writes: a symbolic link is followed, so that the link stays a link.
-std::string ResolveTarget(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    std::error_code ec;
-    const std::filesystem::path resolved = std::filesystem::canonical(path, ec);
-    if (!ec) {
-      return resolved.string();
-    }
-  }
-  return path;
-}
-
-/// Makes the completed rename durable; a folder that cannot be synced is not an error.
-void SyncFolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  if (folder.empty()) {
-    folder = ".";
-  }
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -428,62 +367,23 @@ SimFileReadResult DecodeSimFile(const uint8_t* data, size_t size) {
   return result;
 }
 
-SimFileReadResult ReadSimFile(const std::string& path) {
-  std::array<uint8_t, kSimFileSize> buffer{};
-  size_t got = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (in) {
-    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-    got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+SimFileReadResult ReadSimFile(const std::filesystem::path& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadRegularFile(path, kSimFileSize, bytes)) {
+    SimFileReadResult result;
+    result.error = SimFileError::UnableToRead;
+    return result;
   }
-  return DecodeSimFile(buffer.data(), got);
+  return DecodeSimFile(bytes.data(), bytes.size());
 }
 
-bool WriteSimFile(const std::string& path, const SimFileRecord& record, int* errorCode) {
-  const auto fail = [errorCode](int error) {
-    if (errorCode != nullptr) {
-      *errorCode = error;
-    }
-    return false;
-  };
-  const std::string target = ResolveTarget(path);
-
-  // An existing file that may not be written stays as it is, as an in-place write would.
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && ::access(target.c_str(), W_OK) != 0) {
-    return fail(errno);
-  }
-
-  std::string tempPath;
-  const int fd = CreateTemporaryBeside(target, tempPath);
-  if (fd < 0) {
-    return fail(errno);
-  }
+bool WriteSimFile(const std::filesystem::path& path, const SimFileRecord& record, int* errorCode) {
   const std::array<uint8_t, kSimFileSize> bytes = EncodeSimFile(record);
-  bool ok = WriteAll(fd, bytes.data(), bytes.size());
-  if (ok && exists && S_ISREG(existing.st_mode)) {
-    ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-  }
-  ok = ok && ::fsync(fd) == 0;
-  int error = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(tempPath.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(tempPath.c_str());
-    return fail(error);
-  }
-  SyncFolderOf(target);
-  if (errorCode != nullptr) {
-    *errorCode = 0;
-  }
-  return true;
+  const int error = ReplaceFileContents(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (errorCode != nullptr)
+    *errorCode = error;
+  return error == 0;
 }
 
 }  // namespace kelvara

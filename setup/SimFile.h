@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,8 @@ inline constexpr size_t kSimFileSize = 4934;
 struct SimFileRecord {
   int32_t bodyCount = 2;
   std::array<std::string, 10> name{};
-  std::array<std::string, 10> radius{};  ///< km
-  std::array<std::string, 10> mass{};    ///< kg
+  std::array<std::string, 10> radius{};          ///< km
+  std::array<std::string, 10> mass{};            ///< kg
   std::array<std::string, 10> x{}, y{}, z{};     ///< km; x may begin with "P+"
   std::array<std::string, 10> vx{}, vy{}, vz{};  ///< m/s
   bool autoScale = true;
@@ -49,8 +50,8 @@ struct SimFileRecord {
   std::array<std::string, 3> cmVelText = {"0", "0", "0"};
   int32_t anchorCentreOfMass = 0;
   int32_t anchorBody = 0;
-  int32_t windowWidth = 0;   ///< at saving; ignored on reading
-  int32_t windowHeight = 0;  ///< at saving; ignored on reading
+  int32_t windowWidth = 0;                ///< at saving; ignored on reading
+  int32_t windowHeight = 0;               ///< at saving; ignored on reading
   std::array<uint32_t, 11> bodyColour{};  ///< [0] for body 1; 0x00BBGGRR
   bool showTracks = true;
   bool showOrbitProjection = false;
@@ -80,13 +81,14 @@ std::array<uint8_t, kSimFileSize> EncodeSimFile(const SimFileRecord& record);
 /// UnableToRead; a wrong magic or a body count outside 2..10 is InvalidFormat.
 SimFileReadResult DecodeSimFile(const uint8_t* data, size_t size);
 
-/// Reads and decodes a file; a file that cannot be opened or read is UnableToRead.
-SimFileReadResult ReadSimFile(const std::string& path);
+/// Reads and decodes a file; a file that cannot be opened or read, or that is no regular file
+/// (a FIFO, a device, a folder), is UnableToRead. Never waits for a writer.
+SimFileReadResult ReadSimFile(const std::filesystem::path& path);
 
-/// Writes the record so that a failure never destroys an existing file: the bytes go to a
-/// temporary file beside it, which replaces the old file only when complete. Returns false and
-/// sets errorCode (errno) on failure.
-bool WriteSimFile(const std::string& path, const SimFileRecord& record, int* errorCode = nullptr);
+/// Writes the record so that a failure never destroys an existing file (see ReplacingFile).
+/// Returns false and sets errorCode (errno) on failure.
+bool WriteSimFile(const std::filesystem::path& path, const SimFileRecord& record,
+                  int* errorCode = nullptr);
 
 /// Windows-1252 bytes to UTF-8, and back (characters outside the code page become '?').
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -2,11 +2,14 @@
 
 #include <csetjmp>
 #include <cstdio>
-
-#include <QFile>
+#include <cstdlib>
+#include <vector>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
+
+#include "setup/FileAccess.h"
+#include "view/LocalPath.h"
 
 namespace kelvara {
 namespace {
@@ -31,13 +34,12 @@ void InstallErrorManager(ErrorManager& manager) {
   manager.base.output_message = OnMessage;
 }
 
-std::FILE* OpenFile(const QString& path, const char* mode) {
-  return std::fopen(QFile::encodeName(path).constData(), mode);
-}
+/// The largest picture file read [bytes].
+constexpr size_t kLargestPictureFile = 64 * 1024 * 1024;
 
-/// Decodes an open file into *image. No object with a destructor lives in this frame, so a jump
+/// Decodes a file's bytes into *image. No object with a destructor lives in this frame, so a jump
 /// back from libjpeg leaves nothing behind; libjpeg's own pools are freed by jpeg_destroy.
-bool DecodeFile(std::FILE* file, QImage* image) {
+bool DecodeBytes(const std::vector<uint8_t>* bytes, QImage* image) {
   jpeg_decompress_struct cinfo;
   ErrorManager errors;
   cinfo.err = &errors.base;
@@ -47,7 +49,7 @@ bool DecodeFile(std::FILE* file, QImage* image) {
     return false;
   }
   jpeg_create_decompress(&cinfo);
-  jpeg_stdio_src(&cinfo, file);
+  jpeg_mem_src(&cinfo, bytes->data(), static_cast<unsigned long>(bytes->size()));
   jpeg_read_header(&cinfo, TRUE);
   const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
   cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
@@ -82,8 +84,9 @@ bool DecodeFile(std::FILE* file, QImage* image) {
   return true;
 }
 
-/// Encodes an RGB888 image into an open file; see DecodeFile for the frame's rule.
-bool EncodeFile(const QImage* rgb, std::FILE* file, int quality) {
+/// Encodes an RGB888 image into a buffer that libjpeg allocates (*data, to be freed with free()
+/// also on failure); see DecodeBytes for the frame's rule.
+bool EncodeBytes(const QImage* rgb, unsigned char** data, unsigned long* size, int quality) {
   jpeg_compress_struct cinfo;
   ErrorManager errors;
   cinfo.err = &errors.base;
@@ -93,7 +96,7 @@ bool EncodeFile(const QImage* rgb, std::FILE* file, int quality) {
     return false;
   }
   jpeg_create_compress(&cinfo);
-  jpeg_stdio_dest(&cinfo, file);
+  jpeg_mem_dest(&cinfo, data, size);
   cinfo.image_width = static_cast<JDIMENSION>(rgb->width());
   cinfo.image_height = static_cast<JDIMENSION>(rgb->height());
   cinfo.input_components = 3;
@@ -113,14 +116,12 @@ bool EncodeFile(const QImage* rgb, std::FILE* file, int quality) {
 }  // namespace
 
 QImage DecodeJpeg(const QString& path) {
-  std::FILE* file = OpenFile(path, "rb");
-  if (file == nullptr) {
+  std::vector<uint8_t> bytes;
+  if (!ReadRegularFile(LocalPath(path), kLargestPictureFile, bytes) || bytes.empty()) {
     return {};
   }
   QImage image;
-  const bool ok = DecodeFile(file, &image);
-  std::fclose(file);
-  return ok ? image : QImage();
+  return DecodeBytes(&bytes, &image) ? image : QImage();
 }
 
 bool EncodeJpeg(const QImage& image, const QString& path, int quality) {
@@ -128,17 +129,15 @@ bool EncodeJpeg(const QImage& image, const QString& path, int quality) {
     return false;
   }
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  std::FILE* file = OpenFile(path, "wb");
-  if (file == nullptr) {
-    return false;
-  }
-  bool ok = EncodeFile(&rgb, file, quality);
-  ok = std::ferror(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) {
-    QFile::remove(path);
-  }
-  return ok;
+  unsigned char* data = nullptr;
+  unsigned long size = 0;
+  const bool encoded = EncodeBytes(&rgb, &data, &size, quality);
+  const bool written =
+      encoded &&
+      ReplaceFileContents(LocalPath(path), std::string_view(reinterpret_cast<const char*>(data),
+                                                            static_cast<size_t>(size))) == 0;
+  std::free(data);
+  return written;
 }
 
 }  // namespace kelvara

@@ -31,9 +31,12 @@ if grep -q '^message:' "$work/out.txt"; then
 fi
 grep -q '^Nr=' "$XDG_CONFIG_HOME/Brellum/Kelvara.conf"
 
-# A simulation file named on the command line opens in a window of its own.
+# A simulation file named on the command line opens in a window of its own, also under a name
+# that is not valid UTF-8.
 if [ "$#" -ge 2 ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" timeout 60 "$program" --smoke-test "$2" \
+  odd="$work/$(printf 'Bane \377.sim')"
+  cp "$2" "$odd"
+  xvfb-run -a -s "-screen 0 1280x1024x24" timeout 60 "$program" --smoke-test "$odd" \
     >"$work/out2.txt" 2>"$work/err2.txt" || { cat "$work/err2.txt" >&2; exit 1; }
   cat "$work/out2.txt"
   grep -q '^windows: 2$' "$work/out2.txt"

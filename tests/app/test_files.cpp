@@ -1,6 +1,7 @@
 // Simulation files in the windows: Open fills a new window, Save and Save As write the window's
 // record, and every failure gives its message without a half-made window or a lost file.
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ScopedFifo.h"
 #include "SimFiles.h"
 #include "app/FileCommands.h"
 #include "app/FileDialogs.h"
@@ -28,6 +30,10 @@ namespace {
 
 QString Q(const std::string& path) {
   return QString::fromStdString(path);
+}
+
+int FilesIn(const std::string& folder) {
+  return int(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
 ParameterPage PageOf(const TSimDataForm& form) {
@@ -111,7 +117,7 @@ class FilesTest : public QObject {
     QCOMPARE(opened->windowTitle(), QStringLiteral("Three bodies"));
     QCOMPARE(w_->Simulering(1)->text(), QStringLiteral("Three bodies"));
     QVERIFY(!opened->openedReadOnly);
-    QCOMPARE(FindFileState(*opened)->fileName, QFileInfo(path).absoluteFilePath());
+    QCOMPARE(FindFileState(*opened)->FileName(), QFileInfo(path).absoluteFilePath());
 
     // The page, the view and the main window's switches take the file's values.
     const ParameterPage page = PageOf(*opened);
@@ -253,17 +259,21 @@ class FilesTest : public QObject {
   }
 
   void saveAsWriteErrors_data() {
-    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<QString>("target");  // what stands where the file is to go
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing folder") << false << QStringLiteral("Invalid filename.");
-    QTest::newRow("read-only folder")
-        << true << QStringLiteral("No write access.\rTry another file name.");
+    const QString invalid = QStringLiteral("Invalid filename.");
+    const QString noAccess = QStringLiteral("No write access.\rTry another file name.");
+    QTest::newRow("missing folder") << QStringLiteral("missing folder") << invalid;
+    QTest::newRow("read-only folder") << QStringLiteral("read-only folder") << noAccess;
+    QTest::newRow("under a regular file") << QStringLiteral("under a file") << invalid;
+    QTest::newRow("loop of links") << QStringLiteral("loop") << invalid;
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << noAccess;
   }
 
   void saveAsWriteErrors() {
-    QFETCH(bool, readOnlyFolder);
+    QFETCH(QString, target);
     QFETCH(QString, message);
-    if (readOnlyFolder && ::geteuid() == 0)
+    if (target == QStringLiteral("read-only folder") && ::geteuid() == 0)
       QSKIP("the superuser writes into read-only folders");
 
     // A window that has a file already, so that a failure must keep both file and caption.
@@ -273,40 +283,84 @@ class FilesTest : public QObject {
     TSimDataForm* form = w_->ActiveSimWindow();
     QVERIFY(form != nullptr);
 
-    std::string target;
-    if (readOnlyFolder) {
-      const std::filesystem::path folder = scratch_->File("locked");
-      std::filesystem::create_directory(folder);
-      target = scratch_->Write("locked/kept.sim", SampleRecord());
-      std::filesystem::permissions(
-          folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    namespace fs = std::filesystem;
+    fs::path path;
+    if (target == QStringLiteral("read-only folder")) {
+      const fs::path folder = scratch_->File("locked");
+      fs::create_directory(folder);
+      path = scratch_->Write("locked/kept.sim", SampleRecord());
+      fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    } else if (target == QStringLiteral("under a file")) {
+      path = scratch_->File("old.sim/new.sim");
+    } else if (target == QStringLiteral("loop")) {
+      path = scratch_->File("loop.sim");
+      fs::create_symlink("loop.sim", path);
+    } else if (target == QStringLiteral("fifo")) {
+      path = scratch_->File("fifo.sim");
+      QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
     } else {
-      target = scratch_->File("no such folder/new.sim");
+      path = scratch_->File("no such folder/new.sim");
     }
-    const auto before = std::filesystem::exists(target) ? std::filesystem::file_size(target) : 0;
+    const fs::file_status before = fs::symlink_status(path);
+    const auto size = fs::is_regular_file(before) ? fs::file_size(path) : 0;
 
-    dialogs_->AnswerSave(Q(target));
+    dialogs_->AnswerSave(Q(path.string()));
     QVERIFY(!FileSaveAs1Execute(*w_));
     QCOMPARE(recorder_->Messages().size(), size_t(1));
     QCOMPARE(recorder_->Messages()[0].text, message);
     QCOMPARE(int(recorder_->Messages()[0].kind), int(MsgKind::Error));
     QCOMPARE(form->windowTitle(), QStringLiteral("old"));
-    QCOMPARE(FindFileState(*form)->fileName, QFileInfo(Q(old)).absoluteFilePath());
-    if (readOnlyFolder)
-      QCOMPARE(std::filesystem::file_size(target), before);
+    QCOMPARE(FindFileState(*form)->FileName(), QFileInfo(Q(old)).absoluteFilePath());
+    QCOMPARE(int(fs::symlink_status(path).type()), int(before.type()));
+    if (fs::is_regular_file(before))
+      QCOMPARE(fs::file_size(path), size);
   }
 
-  void writeErrorCodesPickTheirMessages() {
-    const std::pair<int, MessageId> cases[] = {
-        {ENOENT, MessageId::InvalidFilename},       {ENOTDIR, MessageId::InvalidFilename},
-        {EACCES, MessageId::NoWriteAccess},         {EPERM, MessageId::NoWriteAccess},
-        {EROFS, MessageId::DiskWriteProtected},     {ENOSPC, MessageId::InsufficientDiskSpace},
-        {EDQUOT, MessageId::InsufficientDiskSpace}, {ENODEV, MessageId::DiskNotReady},
-        {ENXIO, MessageId::DiskNotReady},           {EIO, MessageId::UnknownWriteError},
-        {0, MessageId::UnknownWriteError},
-    };
-    for (const auto& [code, id] : cases)
-      QCOMPARE(int(WriteErrorMessage(code)), int(id));
+  // A FIFO chosen with Open is refused at once, whether or not something writes to it.
+  void specialFilesOpenAtOnceWithAMessage_data() {
+    QTest::addColumn<bool>("writerStaysOpen");
+    QTest::newRow("no writer") << false;
+    QTest::newRow("writer stays open") << true;
+  }
+
+  void specialFilesOpenAtOnceWithAMessage() {
+    QFETCH(bool, writerStaysOpen);
+    test::ScopedFifo fifo(scratch_->File("pipe.sim"), writerStaysOpen);
+    QVERIFY(fifo.Made());
+    dialogs_->AnswerOpen(Q(fifo.Path()));
+    w_->FileOpenSim1()->trigger();
+    QVERIFY2(!fifo.Rescued(), "Open waited for the FIFO's writer");
+    QCOMPARE(recorder_->Messages().size(), size_t(1));
+    QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Unable to read file."));
+    QCOMPARE(w_->Windows().windowCount, 0);
+  }
+
+  // A name whose bytes are not valid UTF-8 opens, from Open and from the command line, and Save
+  // writes back to that same file.
+  void aNameThatIsNotTextOpensAndSavesBack() {
+    const std::string name = "Bane \xFF\xFE.sim";
+    const std::filesystem::path path = scratch_->Write(name, SampleRecord());
+    const int files = FilesIn(scratch_->File(""));
+
+    TSimDataForm* form = OpenSimFile(*w_, path);
+    QVERIFY(form != nullptr);
+    QVERIFY(recorder_->Messages().empty());
+    QVERIFY(form->windowTitle().startsWith(QStringLiteral("Bane ")));
+    QCOMPARE(FindFileState(*form)->path, path);
+
+    ParameterPage page = PageOf(*form);
+    page.grid[1][kColName] = "Saved";
+    form->Parameters()->WritePage(page);
+    QVERIFY(FileSaveSim1Execute(*w_));
+    QVERIFY(recorder_->Messages().empty());
+    QCOMPARE(Q(ReadSimFile(path).record.name[0]), QStringLiteral("Saved"));
+    QCOMPARE(FilesIn(scratch_->File("")), files);
+
+    // The program's argument: Qt's text of it leads back to the bytes given.
+    const std::string program = "kelvara", option = "--smoke-test", file = path.string();
+    const char* argv[] = {program.c_str(), option.c_str(), file.c_str()};
+    const QString argument = QFile::decodeName(QByteArray::fromStdString(file));
+    QCOMPARE(ArgumentPath(argument, 3, argv), path);
   }
 
   void aReadOnlyFileOpensMarkedReadOnly() {

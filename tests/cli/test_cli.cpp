@@ -3,14 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "CliRun.h"
 #include "PlainStep.h"
+#include "ScopedFifo.h"
 #include "SimFiles.h"
 #include "cli/Cli.h"
 
@@ -325,6 +333,117 @@ TEST(CliRun, TimeLimitEndsAtTheFirstStepReachingIt) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(JsonNumber(r.out, "steps"), 10);
   EXPECT_EQ(JsonNumber(r.out, "time"), 100.0);
+}
+
+// Every command refuses at once a file whose open or read would wait, as Open does.
+TEST(CliFiles, SpecialFilesAreRefusedAtOnce) {
+  ScratchFolder folder;
+  struct Input {
+    const char* what;
+    bool fifo, holdWriter;
+    std::string path;
+  };
+  const Input inputs[] = {
+      {"FIFO without a writer", true, false, folder.File("quiet.sim")},
+      {"FIFO whose writer stays open", true, true, folder.File("open.sim")},
+      {"endless device", false, false, "/dev/zero"},
+      {"folder", false, false, folder.File("")},
+  };
+  for (const Input& input : inputs) {
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"check"}, {"info"}, {"run", "--steps", "1"}}) {
+      std::unique_ptr<test::ScopedFifo> fifo;
+      if (input.fifo) {
+        fifo = std::make_unique<test::ScopedFifo>(input.path, input.holdWriter);
+        ASSERT_TRUE(fifo->Made()) << input.what;
+      }
+      std::vector<std::string> args = command;
+      args.insert(args.begin() + 1, input.path);
+      const CliResult r = RunCliWith(args);
+      EXPECT_EQ(r.code, cli::kExitBadFile) << command[0] << ", " << input.what;
+      EXPECT_NE((r.out + r.err).find("Unable to read file."), std::string::npos)
+          << command[0] << ", " << input.what;
+      if (fifo) {
+        EXPECT_FALSE(fifo->Rescued()) << command[0] << " waited for the FIFO's writer";
+      }
+    }
+  }
+}
+
+// An output that cannot be written ends the command with exit 74, the path, and no result.
+TEST(CliRun, OutputsThatCannotBeWritten) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("f.sim", test::SunEarthRecord());
+  for (const std::string& csv :
+       {std::string("/dev/full"), folder.File("f.sim/rows.csv"), folder.File("")}) {
+    const CliResult r = RunCliWith({"run", file, "--steps", "4000", "--csv", csv});
+    EXPECT_EQ(r.code, cli::kExitIoError) << csv;
+    EXPECT_NE(r.err.find("cannot write '" + csv + "'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << csv;
+  }
+  struct stat full {};
+  ASSERT_EQ(::stat("/dev/full", &full), 0);
+  EXPECT_TRUE(S_ISCHR(full.st_mode));
+}
+
+// A disk that fills up while the rows are written: exit 74, and the old file stays as it was.
+TEST(CliRun, AFullDiskKeepsTheOldCsv) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("f.sim", test::SunEarthRecord());
+  const std::string csv = folder.WriteBytes("rows.csv", "old rows\n");
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 2000;  // the header and a few rows
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const CliResult r = RunCliWith({"run", file, "--steps", "2000000", "--csv", csv});
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+
+  EXPECT_EQ(r.code, cli::kExitIoError);
+  EXPECT_EQ(r.err, "kelvara-cli run: cannot write '" + csv + "': Insufficient disk space.\n");
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(csv);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old rows\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("")), {}), 2);
+}
+
+// The CSV never overwrites the simulation file, under whatever name it is given.
+TEST(CliRun, TheInputIsNeverTheOutput) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("f.sim", test::SunEarthRecord());
+  std::filesystem::create_symlink("f.sim", folder.File("link.sim"));
+  std::filesystem::create_hard_link(file, folder.File("hard.sim"));
+  const auto before = EncodeSimFile(test::SunEarthRecord());
+  for (const std::string& csv :
+       {file, folder.File("link.sim"), folder.File("hard.sim"), folder.File("./f.sim")}) {
+    const CliResult r = RunCliWith({"run", file, "--steps", "10", "--csv", csv});
+    EXPECT_EQ(r.code, cli::kExitUsage) << csv;
+    EXPECT_NE(r.err.find("is the input file"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(ReadSimFile(file).error, SimFileError::None);
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            std::string(before.begin(), before.end()));
+}
+
+// A result that cannot be printed is no success.
+TEST(Cli, AStandardOutputThatFailsIsAnError) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("f.sim", test::SunEarthRecord());
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"check", file},
+                                               {"info", file},
+                                               {"run", file, "--steps", "10"},
+                                               {"--help"}}) {
+    std::ostream broken(nullptr);  // every write fails
+    std::ostringstream err;
+    EXPECT_EQ(cli::RunCli(args, broken, err), cli::kExitIoError) << args[0];
+    EXPECT_NE(err.str().find("cannot write the standard output"), std::string::npos) << err.str();
+  }
 }
 
 }  // namespace

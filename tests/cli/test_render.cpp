@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QImage>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,11 +89,56 @@ TEST(Render, DefaultSizeAndErrors) {
       {{"render", folder.File("missing.sim"), "--steps", "10", "--out", png}, cli::kExitBadFile},
       {{"render", file, "--steps", "10", "--out", folder.File("no/folder/page.png")},
        cli::kExitIoError},
+      {{"render", file, "--steps", "10", "--out", file}, cli::kExitUsage},
   };
   for (const Case& c : cases) {
     const CliResult r = RunCliWith(c.args);
     EXPECT_EQ(r.code, c.code) << c.args[1] << " " << r.err;
   }
+}
+
+// An output that cannot be written is found before the run, however long the run would be.
+TEST(Render, OutputsThatCannotBeWrittenAreFoundBeforeTheRun) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("sun-earth.sim", SunEarthHourly());
+  for (const std::string& png :
+       {std::string("/dev/full"), folder.File("sun-earth.sim/page.png"), folder.File("")}) {
+    const CliResult r = test::RunCliWithin({"render", file, "--steps", "1000000000000", "--out",
+                                            png, "--width", "40", "--height", "30"},
+                                           std::chrono::seconds(20));
+    EXPECT_EQ(r.code, cli::kExitIoError) << png << ": " << r.err;
+    EXPECT_NE(r.err.find("cannot write '" + png + "'"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << png;
+  }
+  struct stat full {};
+  ASSERT_EQ(::stat("/dev/full", &full), 0);
+  EXPECT_TRUE(S_ISCHR(full.st_mode));
+}
+
+// A disk that fills up while the image is written: exit 74, no success, the old image stays.
+TEST(Render, AFullDiskKeepsTheOldImage) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("sun-earth.sim", SunEarthHourly());
+  const std::string png = folder.WriteBytes("page.png", "old image");
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1000;  // far less than the page's PNG
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const CliResult r = RunCliWith({"render", file, "--steps", "2000", "--out", png});
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::sigaction(SIGXFSZ, &previous, nullptr);
+
+  EXPECT_EQ(r.code, cli::kExitIoError);
+  EXPECT_EQ(r.err, "kelvara-cli render: cannot write '" + png + "': Insufficient disk space.\n");
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(png, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old image");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("")), {}), 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The Graphs page: series and colours at set-up, the axes after FormaterGrafer, the copy of a
 // clicked chart, the CSV action and the out-of-memory path's neighbours.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <filesystem>
 
 #include "FailingAllocation.h"
 #include "StateFixtures.h"
@@ -328,16 +331,26 @@ void GraphsPageTest::saveGraphDataCancelledWritesNothing() {
   SetGraphSaveDialog([](QWidget*, const QString&, const QString&) { return QString(); });
   GraphsPage page;
   QVERIFY(!page.SaveGraphData());
-  // A folder that does not exist: the write fails with a message.
-  SetGraphSaveDialog([&](QWidget*, const QString&, const QString&) {
-    return dir.filePath(QStringLiteral("missing/run.csv"));
-  });
-  MessageRecorder messages;
-  QVERIFY(!page.SaveGraphData());
-  SetGraphSaveDialog({});
-  QCOMPARE(messages.Messages().size(), std::size_t{1});
-  QCOMPARE(messages.Messages()[0].text, QStringLiteral("Could not write the file."));
-  QCOMPARE(messages.Messages()[0].kind, MsgKind::Error);
+  // A folder that does not exist, a FIFO, a loop of links: the write fails with a message, and
+  // what stands at the name stays as it was.
+  const std::string fifo = dir.filePath(QStringLiteral("pipe.csv")).toStdString();
+  QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string loop = dir.filePath(QStringLiteral("loop.csv")).toStdString();
+  std::filesystem::create_symlink("loop.csv", loop);
+  for (const QString& name : {QStringLiteral("missing/run.csv"), QStringLiteral("pipe.csv"),
+                              QStringLiteral("loop.csv")}) {
+    const std::filesystem::path path = dir.filePath(name).toStdString();
+    const std::filesystem::file_type before = std::filesystem::symlink_status(path).type();
+    SetGraphSaveDialog(
+        [&](QWidget*, const QString&, const QString&) { return dir.filePath(name); });
+    MessageRecorder messages;
+    QVERIFY(!page.SaveGraphData());
+    SetGraphSaveDialog({});
+    QCOMPARE(messages.Messages().size(), std::size_t{1});
+    QCOMPARE(messages.Messages()[0].text, QStringLiteral("Could not write the file."));
+    QCOMPARE(messages.Messages()[0].kind, MsgKind::Error);
+    QCOMPARE(std::filesystem::symlink_status(path).type(), before);
+  }
 }
 
 QTEST_MAIN(GraphsPageTest)

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include "SimFiles.h"
 
@@ -14,9 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
+#include "ScopedFifo.h"
 #include "setup/Extended80.h"
+#include "setup/FileAccess.h"
 
 namespace kelvara {
 namespace {
@@ -429,6 +433,153 @@ TEST_F(SimFileOnDisk, ReadOnlyFolderOrFileIsNotWritten) {
   EXPECT_FALSE(WriteSimFile(file.string(), SampleRecord(), &error));
   EXPECT_EQ(error, EACCES);
   EXPECT_EQ(Contents(file), old);
+  EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+// A file whose open or read would wait (a FIFO with or without a writer, a device that never
+// ends) is refused at once, as a folder is.
+TEST_F(SimFileOnDisk, SpecialFilesAreRefusedWithoutWaiting) {
+  struct Case {
+    const char* what;
+    bool fifo, holdWriter;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"FIFO without a writer", true, false, (folder_ / "quiet.sim").string()},
+      {"FIFO whose writer stays open", true, true, (folder_ / "open.sim").string()},
+      {"endless device", false, false, "/dev/zero"},
+      {"folder", false, false, folder_.string()},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<test::ScopedFifo> fifo;
+    if (c.fifo) {
+      fifo = std::make_unique<test::ScopedFifo>(c.path, c.holdWriter);
+      ASSERT_TRUE(fifo->Made()) << c.what;
+    }
+    EXPECT_EQ(ReadSimFile(c.path).error, SimFileError::UnableToRead) << c.what;
+    if (fifo) {
+      EXPECT_FALSE(fifo->Rescued()) << c.what << ": the read waited for a writer";
+    }
+  }
+}
+
+// The temporary file has a short name of its own, so that names up to the system's limit of
+// 255 bytes can be saved.
+TEST_F(SimFileOnDisk, NamesAtTheLengthLimitAreSaved) {
+  for (const size_t length : {245u, 250u, 255u}) {
+    const fs::path file = folder_ / (std::string(length - 4, 'n') + ".sim");
+    int error = -1;
+    ASSERT_TRUE(WriteSimFile(file, SampleRecord(), &error)) << length << ": " << error;
+    EXPECT_EQ(ReadSimFile(file).error, SimFileError::None) << length;
+    EXPECT_TRUE(WriteSimFile(file, SampleRecord(), &error)) << length << " again: " << error;
+    EXPECT_EQ(FilesInFolder(), 1u) << length;
+    fs::remove(file);
+  }
+}
+
+// A save through a symbolic link writes the file at the end of the links, which stay links; a
+// link to a file that does not exist yet creates that file.
+TEST_F(SimFileOnDisk, SymbolicLinksStayLinks) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name, what it points to
+    bool targetExists;
+  };
+  const std::string target = (folder_ / "target.sim").string();
+  const Case cases[] = {
+      {"link to a file", {{"link.sim", "target.sim"}}, true},
+      {"dangling link, relative", {{"link.sim", "target.sim"}}, false},
+      {"dangling link, absolute", {{"link.sim", target}}, false},
+      {"chain of two links", {{"link.sim", "middle.sim"}, {"middle.sim", "target.sim"}}, true},
+  };
+  const Bytes expected = EncodeSimFile(SampleRecord());
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    if (c.targetExists)
+      Put(target, std::vector<uint8_t>(100, 0x11));
+    for (const auto& [name, to] : c.links)
+      fs::create_symlink(to, folder_ / name);
+
+    int error = -1;
+    ASSERT_TRUE(WriteSimFile(folder_ / "link.sim", SampleRecord(), &error)) << c.what << error;
+    for (const auto& [name, to] : c.links)
+      EXPECT_TRUE(fs::is_symlink(folder_ / name)) << c.what << ": " << name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << c.what;
+    EXPECT_EQ(Contents(target), std::vector<uint8_t>(expected.begin(), expected.end())) << c.what;
+    EXPECT_EQ(FilesInFolder(), c.links.size() + 1) << c.what;
+  }
+}
+
+// Targets that cannot be replaced by a regular file are refused and stay as they are.
+TEST_F(SimFileOnDisk, TargetsThatAreNoFileAreRefused) {
+  fs::create_symlink("loop-b.sim", folder_ / "loop-a.sim");
+  fs::create_symlink("loop-a.sim", folder_ / "loop-b.sim");
+  fs::create_symlink("self.sim", folder_ / "self.sim");
+  ASSERT_EQ(::mkfifo((folder_ / "fifo.sim").c_str(), 0600), 0);
+  fs::create_directory(folder_ / "folder.sim");
+  Put(folder_ / "plain", {1, 2, 3});
+  // A device node of its own where the system allows making one (/dev/null's numbers).
+  const bool device = ::mknod((folder_ / "device.sim").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+  struct Case {
+    const char* name;
+    int error;
+  };
+  const Case cases[] = {
+      {"loop-a.sim", ELOOP},
+      {"self.sim", ELOOP},
+      {"fifo.sim", kNotARegularFile},
+      {"folder.sim", EISDIR},
+      {"plain/under-a-file.sim", ENOTDIR},
+      {"device.sim", kNotARegularFile},
+  };
+  const size_t files = FilesInFolder();
+  for (const Case& c : cases) {
+    if (std::string(c.name) == "device.sim" && !device)
+      continue;
+    const fs::file_type before = fs::symlink_status(folder_ / c.name).type();
+    int error = 0;
+    EXPECT_FALSE(WriteSimFile(folder_ / c.name, SampleRecord(), &error)) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+    EXPECT_EQ(fs::symlink_status(folder_ / c.name).type(), before) << c.name;
+    EXPECT_EQ(FilesInFolder(), files) << c.name;
+  }
+}
+
+TEST(WriteErrors, CodesPickTheirMessages) {
+  const std::pair<int, MessageId> cases[] = {
+      {ENOENT, MessageId::InvalidFilename},
+      {ENOTDIR, MessageId::InvalidFilename},
+      {ELOOP, MessageId::InvalidFilename},
+      {EISDIR, MessageId::InvalidFilename},
+      {EACCES, MessageId::NoWriteAccess},
+      {EPERM, MessageId::NoWriteAccess},
+      {kNotARegularFile, MessageId::NoWriteAccess},
+      {EROFS, MessageId::DiskWriteProtected},
+      {ENOSPC, MessageId::InsufficientDiskSpace},
+      {EDQUOT, MessageId::InsufficientDiskSpace},
+      {EFBIG, MessageId::InsufficientDiskSpace},
+      {ENODEV, MessageId::DiskNotReady},
+      {ENXIO, MessageId::DiskNotReady},
+      {EIO, MessageId::UnknownWriteError},
+      {0, MessageId::UnknownWriteError},
+  };
+  for (const auto& [code, id] : cases)
+    EXPECT_EQ(WriteErrorMessage(code), id) << code;
+}
+
+// An output given up before Commit leaves the old file and no temporary.
+TEST_F(SimFileOnDisk, AnUncommittedReplacementChangesNothing) {
+  const fs::path file = folder_ / "kept.csv";
+  Put(file, {7, 7, 7});
+  {
+    ReplacingFile out;
+    ASSERT_TRUE(out.Open(file));
+    EXPECT_TRUE(out.Write(std::string(200000, 'x')));
+    EXPECT_EQ(FilesInFolder(), 2u);
+  }
+  EXPECT_EQ(Contents(file), std::vector<uint8_t>({7, 7, 7}));
   EXPECT_EQ(FilesInFolder(), 1u);
 }
 

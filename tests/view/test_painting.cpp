@@ -4,12 +4,15 @@
 
 #include "SmallPage.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QImage>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "ScopedFifo.h"
 #include "SimFiles.h"
 #include "view/Jpeg.h"
 #include "view/Projection.h"
@@ -456,6 +459,29 @@ TEST(Jpeg, RoundTripAndFailures) {
   (void)DecodeJpeg(QString::fromStdString(cut));
   EXPECT_FALSE(EncodeJpeg(image, QString::fromStdString(folder.File("no/such/folder/x.jpg"))));
   EXPECT_FALSE(EncodeJpeg(QImage(), path));
+}
+
+// Pictures are read and written as regular files only: a FIFO is neither waited for nor
+// replaced.
+TEST(Jpeg, FifosAreRefused) {
+  test::ScratchFolder folder;
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(qRgb(200, 40, 90));
+  for (const bool reader : {false, true}) {
+    // Reading: a FIFO without a writer, or with one that stays open.
+    test::ScopedFifo in(folder.File("in.jpg"), reader);
+    ASSERT_TRUE(in.Made());
+    EXPECT_TRUE(DecodeJpeg(QString::fromStdString(in.Path())).isNull());
+    EXPECT_FALSE(in.Rescued()) << "the picture's read waited for a writer";
+  }
+  // Writing: a FIFO that something reads.
+  test::ScopedFifo out(folder.File("out.jpg"), true);
+  ASSERT_TRUE(out.Made());
+  EXPECT_FALSE(EncodeJpeg(image, QString::fromStdString(out.Path())));
+  struct stat info {};
+  ASSERT_EQ(::stat(out.Path().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_FALSE(out.Rescued());
 }
 
 TEST_F(PageFixture, PicturesComeFromThePicturesFolderByName) {
