@@ -462,6 +462,106 @@ class FilesTest : public QObject {
     QVERIFY(recorder_->Messages().empty());
   }
 
+  void closingAsksAboutUnsavedWork_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    for (const char* how : {"Close", "Esc", "Ctrl+W", "Exit", "close box"}) {
+      const QByteArray name(how);
+      QTest::newRow(name + ", Save") << QString::fromLatin1(how) << int(MsgSave) << true << true;
+      QTest::newRow(name + ", Discard")
+          << QString::fromLatin1(how) << int(MsgDiscard) << true << false;
+      QTest::newRow(name + ", Cancel")
+          << QString::fromLatin1(how) << int(MsgCancel) << false << false;
+    }
+  }
+  void closingAsksAboutUnsavedWork() {
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    const std::string path = scratch_->Write("work.sim", SampleRecord());
+    dialogs_->AnswerOpen(Q(path));
+    w_->FileOpenSim1()->trigger();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    QVERIFY(form != nullptr);
+    QVERIFY(!HasUnsavedChanges(*w_, *form));
+    // A typed cell is work that the file does not hold.
+    ParameterPage page = PageOf(*form);
+    page.grid[2][kColName] = "Mars";
+    form->Parameters()->WritePage(page);
+    QVERIFY(HasUnsavedChanges(*w_, *form));
+
+    recorder_->SetAnswer(static_cast<MsgButton>(answer));
+    if (how == QLatin1String("Close")) {
+      w_->FileClose1()->trigger();
+    } else if (how == QLatin1String("Esc")) {
+      QTest::keyClick(form->Parameters(), Qt::Key_Escape);
+    } else if (how == QLatin1String("Ctrl+W")) {
+      QTest::keyClick(w_.get(), Qt::Key_W, Qt::ControlModifier);
+    } else if (how == QLatin1String("Exit")) {
+      w_->FileExit1()->trigger();
+    } else {
+      w_->close();
+    }
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Save changes to work?"));
+    QCOMPARE(recorder_->Messages()[0].kind, MsgKind::Confirmation);
+    QCOMPARE(recorder_->Messages()[0].buttons, unsigned{MsgSave | MsgDiscard | MsgCancel});
+    QCOMPARE(w_->Windows().windowCount, closes ? 0 : 1);
+    const QString stored = Q(ReadSimFile(path).record.name[1]);
+    QCOMPARE(stored, written ? QStringLiteral("Mars") : QStringLiteral("Earth"));
+    if (!closes) {
+      QVERIFY(w_->isVisible());
+      QCOMPARE(w_->ActiveSimWindow(), form);
+      QCOMPARE(PageOf(*form).grid[2][kColName], std::string("Mars"));
+    }
+  }
+
+  void closingWithoutUnsavedWorkAsksNothing() {
+    // A new window, an opened file, a file just saved: nothing to lose.
+    w_->FileNew1Execute();
+    dialogs_->AnswerOpen(Q(scratch_->Write("kept.sim", SampleRecord())));
+    w_->FileOpenSim1()->trigger();
+    TSimDataForm* opened = w_->ActiveSimWindow();
+    ParameterPage page = PageOf(*opened);
+    page.grid[1][kColMass] = "2E30";
+    opened->Parameters()->WritePage(page);
+    QVERIFY(FileSaveSim1Execute(*w_));
+    QVERIFY(!HasUnsavedChanges(*w_, *opened));
+    // The program-wide hint switch is no work of a window's.
+    w_->ViewHints1()->trigger();
+    QVERIFY(!HasUnsavedChanges(*w_, *opened));
+    w_->FileClose1()->trigger();
+    w_->FileClose1()->trigger();
+    QCOMPARE(w_->Windows().windowCount, 0);
+    QVERIFY(recorder_->Messages().empty());
+  }
+
+  void closeBoxIsRefusedWhileTheActiveWindowRuns() {
+    dialogs_->AnswerOpen(Q(scratch_->Write(
+        "run.sim",
+        test::MakeRecord({{"Sun", "1.989E30", "696000", "0", "0", "0", "0", "0", "0"},
+                          {"Earth", "5.97E24", "6371", "1.496E8", "0", "0", "0", "29780", "0"}}))));
+    w_->FileOpenSim1()->trigger();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    QVERIFY(form->OKBtnClick());
+    w_->SimulationStart1Execute();
+    QVERIFY(form->state.running);
+    QVERIFY(!w_->close());
+    QVERIFY(w_->isVisible());
+    QCOMPARE(w_->Windows().windowCount, 1);
+    QVERIFY(recorder_->Messages().empty());
+    // Stopped, the close box stops nothing more and asks about the run.
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+    recorder_->SetAnswer(MsgDiscard);
+    w_->close();
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(w_->Windows().windowCount, 0);
+  }
+
   void noFifthWindowFromAFile() {
     const QString path = Q(scratch_->Write("a.sim", SampleRecord()));
     for (int i = 0; i < 4; ++i)
