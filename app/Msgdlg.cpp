@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -282,9 +283,14 @@ MsgButton ShowMessageBox(const QString& text, MsgKind kind, unsigned buttons, in
       gRecorder->whileShown_();
     return gRecorder->answer_;
   }
+  // The box belongs to no window, so the window system need not give the focus back: the window
+  // that was active before gets it again, and the keyboard goes on working there.
+  const QPointer<QWidget> previous = QApplication::activeWindow();
   QDialog* dialog = BuildMessageBox(text, kind, buttons, helpContext, parent);
   const int result = dialog->exec();
   delete dialog;
+  if (previous != nullptr && previous->isVisible())
+    previous->activateWindow();
   return static_cast<MsgButton>(result);
 }
 

@@ -217,6 +217,10 @@ class MessageBoxTest : public QObject {
         << unsigned(MsgYes | MsgNo | MsgCancel) << "" << unsigned(MsgCancel);
     QTest::newRow("escape with Yes/No") << unsigned(MsgYes | MsgNo) << "" << unsigned(MsgNo);
     QTest::newRow("escape with OK") << unsigned(MsgOk) << "" << unsigned(MsgOk);
+    QTest::newRow("Discard of Save/Discard/Cancel")
+        << unsigned(MsgSave | MsgDiscard | MsgCancel) << "Discard" << unsigned(MsgDiscard);
+    QTest::newRow("escape with Save/Discard/Cancel")
+        << unsigned(MsgSave | MsgDiscard | MsgCancel) << "" << unsigned(MsgCancel);
   }
   void answers() {
     QFETCH(unsigned, buttons);
@@ -233,6 +237,20 @@ class MessageBoxTest : public QObject {
     QCOMPARE(unsigned(ShowMessageBox(QStringLiteral("Question?"), MsgKind::Confirmation, buttons)),
              answer);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  void theWindowActiveBeforeTheBoxIsActiveAgain() {
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTimer::singleShot(0, this, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      QVERIFY(box != nullptr);
+      box->findChild<QPushButton*>(QStringLiteral("OK"))->click();
+    });
+    ShowMessageBox(QStringLiteral("Text"), MsgKind::Information);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
   }
 
   void helpKeepsTheBoxOpenAndPassesItsContext() {
