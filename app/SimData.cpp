@@ -367,13 +367,11 @@ bool TSimDataForm::OKBtnClick() {
   for (int i = 1; i <= kMaxBodies; ++i)
     orbitNames[static_cast<size_t>(i)] = fields.shortBodyName[static_cast<size_t>(i)];
 
-  // The page: background, bitmaps, body images, track history.
+  // The page: bitmaps, body images, track history, background layers and start positions.
   simView_->SetBackground(page.blackBackground);
-  simPage.ResetBitmaps(view, page.blackBackground);
-  simPage.TilordnBilder(state, view, state.gridName, Process().programFolder);
+  simPage.SetUp(state, view, page.blackBackground, Process().programFolder);
   main_.SimulationStart1()->setEnabled(true);
   main_.SimulationStartAll1()->setEnabled(true);
-  simPage.AllocateHistory(state.bodyCount);
   if (!state.variableTimeStep)
     main_.OptionsChangedt1()->setEnabled(true);
   simView_->StaticText3()->setText(RunWindowText(RunText::ZeroSecondsBare));
@@ -391,12 +389,6 @@ bool TSimDataForm::OKBtnClick() {
   // Tabs and the start positions.
   pageControl_->setTabVisible(kGraphsPage, false);
   pageControl_->setTabVisible(kSimulationPage, true);
-  // The layers under the tracks: a new photograph (or star field), the coordinate system.
-  simPage.backgroundPicture = QImage();
-  if (view.showStellarBackground)
-    LastStjernebakgrunn(simPage.backgroundPicture, Process().programFolder);
-  simPage.DrawUnderlayers(view);
-  simPage.PlottStartPos(state, view);
   parameters_->SetLastSetupPerspective(view.perspective);
   if (SimulationPageCurrent())
     UpdateViewParams();

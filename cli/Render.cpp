@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kRenderUsage =
     "Usage: kelvara-cli render FILE.sim --steps N --out PAGE.png [--width W --height H]\n"
-    "                          [--pictures DIR]\n";
+    "                          [--pictures DIR] [--seed S]\n";
 constexpr int kDefaultWidth = 1200;    ///< [px]
 constexpr int kDefaultHeight = 800;    ///< [px]
 constexpr int kLargestSide = 20000;    ///< [px]
@@ -63,6 +63,7 @@ struct RenderOptions {
   uint64_t steps = 0;
   int width = kDefaultWidth;
   int height = kDefaultHeight;
+  uint32_t starSeed = 0;  ///< 0: a new stellar background at each render
 };
 
 /// Reads the options; prints what is wrong and returns false on a usage error.
@@ -92,6 +93,14 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o, std::o
       o.out = args[++i];
     } else if (a == "--pictures" && hasValue) {
       o.pictures = args[++i];
+    } else if (a == "--seed" && hasValue) {
+      const auto seed = ParseWhole<uint32_t>(args[++i]);
+      if (!seed || *seed == 0) {
+        err << "kelvara-cli render: --seed needs a whole number from 1 to 4294967295, not '"
+            << args[i] << "'\n";
+        return false;
+      }
+      o.starSeed = *seed;
     } else if (!a.empty() && a[0] == '-') {
       err << "kelvara-cli render: unknown or incomplete option '" << a << "'\n" << kRenderUsage;
       return false;
@@ -154,10 +163,9 @@ int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::
   page.showIntermediateFor = sim.fields.showIntermediateFor;
   page.connectingLines = sim.fields.connectingLines;
   page.picturesFolder = QString::fromStdString(o.pictures);
-  page.ResetBitmaps(view, sim.page.blackBackground);
-  page.AllocateHistory(s.bodyCount);
-  page.TilordnBilder(s, view, s.gridName, QString::fromStdString(ProgramFolderBesideExecutable()));
-  page.PlottStartPos(s, view);
+  page.fixedStarSeed = o.starSeed;
+  page.SetUp(s, view, sim.page.blackBackground,
+             QString::fromStdString(ProgramFolderBesideExecutable()));
 
   // Start, then the window's stepping loop with its painting every 2000 steps.
   BeginRun(s);

@@ -178,7 +178,8 @@ void SimulationPage::DrawUnderlayers(const ViewSettings& view) {
   frame_.fill(background_);
   trail_.fill(background_);
   if (view.showStellarBackground) {
-    TegnStjernebakgrunn(frame_, trail_, backgroundPicture, view.viewWidth, view.viewHeight);
+    TegnStjernebakgrunn(frame_, trail_, backgroundPicture, view.viewWidth, view.viewHeight,
+                        starSeed + starFieldsDrawn_++);
   }
   if (view.showCoordinateSystem) {
     if (view.perspective) {

@@ -12,6 +12,7 @@
 
 #include "view/Jpeg.h"
 #include "view/Projection.h"
+#include "view/StarBackground.h"
 
 namespace kelvara {
 namespace {
@@ -115,6 +116,20 @@ void InPlane(const ViewSettings& view, double x, double y, double z, double& h, 
 
 SimulationPage::SimulationPage() {
   showIntermediateFor.fill(true);
+}
+
+void SimulationPage::SetUp(const SimulationState& s, ViewSettings& view, bool blackBackground,
+                           const QString& programFolder) {
+  ResetBitmaps(view, blackBackground);
+  TilordnBilder(s, view, s.gridName, programFolder);
+  AllocateHistory(s.bodyCount);
+  starSeed = fixedStarSeed != 0 ? fixedStarSeed : NewStarSeed();
+  starFieldsDrawn_ = 0;
+  backgroundPicture = QImage();
+  if (view.showStellarBackground)
+    LastStjernebakgrunn(backgroundPicture, programFolder, starSeed);
+  DrawUnderlayers(view);
+  PlottStartPos(s, view);
 }
 
 void SimulationPage::ResetBitmaps(const ViewSettings& view, bool blackBackground) {

@@ -30,6 +30,13 @@ class SimulationPage {
   SimulationPage();
 
   // --- Set-up -------------------------------------------------------------------------------
+  /// The page after a set-up that succeeded, for the window, the command-line renderer, export
+  /// and print alike: bitmaps in the background colour, body images and pictures, an empty track
+  /// history, the stellar background (photograph or star field) and the coordinate system when
+  /// the view shows them, and the start positions. The intermediate-position settings are the
+  /// page's own fields, set before. `programFolder` ends with a separator.
+  void SetUp(const SimulationState& s, ViewSettings& view, bool blackBackground,
+             const QString& programFolder);
   /// Resizes both bitmaps to viewWidth × viewHeight of `view` and fills them with the background
   /// (black, or white when `blackBackground` is false).
   void ResetBitmaps(const ViewSettings& view, bool blackBackground);
@@ -103,6 +110,11 @@ class SimulationPage {
 
   /// The stellar-background photograph of this window; empty shows the random star field.
   QImage backgroundPicture;
+  /// The seed of the background's random choices: the photograph, and the stars of the first
+  /// star field; each later drawing of the layers takes the next seed, so a redraw scatters new
+  /// stars. SetUp takes a new seed unless `fixedStarSeed` is set.
+  uint32_t starSeed = 0;
+  uint32_t fixedStarSeed = 0;  ///< 0: a new seed at each set-up
 
   /// Where the pictures are read from instead of programFolder/Pictures/ (empty: not used).
   QString picturesFolder;
@@ -126,6 +138,7 @@ class SimulationPage {
   std::array<QRect, kBodySlots> bodyRect_{}, lastBodyRect_{};
   QRect dirty_;
   QRgb background_ = 0xFF000000;
+  uint32_t starFieldsDrawn_ = 0;  ///< star fields drawn since the set-up
 
   void RecordHistory(const SimulationState& s, int j, int row);
   void DrawTrack(QPainter& trail, QPainter& frame, QPoint from, QPoint to, QRgb colour);

@@ -9,11 +9,9 @@
 namespace kelvara {
 namespace {
 
-std::mt19937 SeededFromClock() {
-  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::seed_seq seed{static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32),
-                     std::random_device{}()};
-  return std::mt19937(seed);
+std::mt19937 Seeded(uint32_t seed) {
+  std::seed_seq sequence{seed};
+  return std::mt19937(sequence);
 }
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
@@ -22,6 +20,15 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 
 }  // namespace
 
+uint32_t NewStarSeed() {
+  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  std::seed_seq seed{static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32),
+                     std::random_device{}()};
+  uint32_t value = 0;
+  seed.generate(&value, &value + 1);
+  return value;
+}
+
 QString BackgroundPhotographName(int r) {
   if (r >= 67) {
     return QStringLiteral("Eagle Nebula.jpg");
@@ -29,20 +36,20 @@ QString BackgroundPhotographName(int r) {
   return r >= 33 ? QStringLiteral("Milky Way.jpg") : QStringLiteral("GalCenter1.jpg");
 }
 
-bool LastStjernebakgrunn(QImage& backgroundPicture, const QString& programFolder) {
-  std::mt19937 random = SeededFromClock();
+bool LastStjernebakgrunn(QImage& backgroundPicture, const QString& programFolder, uint32_t seed) {
+  std::mt19937 random = Seeded(seed);
   const int r = std::uniform_int_distribution<int>(0, 99)(random);
   backgroundPicture = DecodeJpeg(programFolder + BackgroundPhotographName(r));
   return !backgroundPicture.isNull();
 }
 
 void TegnStjernebakgrunn(QImage& frame, QImage& trail, const QImage& backgroundPicture, int width,
-                         int height) {
+                         int height, uint32_t seed) {
   if (width <= 0 || height <= 0) {
     return;
   }
   if (backgroundPicture.isNull() || backgroundPicture.width() == 0) {
-    std::mt19937 random = SeededFromClock();
+    std::mt19937 random = Seeded(seed);
     std::uniform_int_distribution<int> colour(0, 99);
     std::uniform_int_distribution<int> x(0, width - 1);
     std::uniform_int_distribution<int> y(0, height - 1);

@@ -20,16 +20,16 @@ constexpr Colour RgbColour(int r, int g, int b) {
 /// Default colours of bodies 1..10 (slot 0 and 11 unused).
 inline constexpr std::array<Colour, kViewSlots> kDefaultBodyColours = {
     0,
-    RgbColour(255, 255, 0),   // yellow
-    RgbColour(0, 0, 255),     // blue
-    RgbColour(255, 0, 0),     // red
-    RgbColour(255, 255, 255), // white
-    RgbColour(0, 128, 128),   // teal
-    RgbColour(255, 0, 255),   // fuchsia
-    RgbColour(0, 128, 0),     // green
-    RgbColour(128, 0, 0),     // maroon
-    RgbColour(128, 0, 128),   // purple
-    RgbColour(0, 255, 0),     // lime
+    RgbColour(255, 255, 0),    // yellow
+    RgbColour(0, 0, 255),      // blue
+    RgbColour(255, 0, 0),      // red
+    RgbColour(255, 255, 255),  // white
+    RgbColour(0, 128, 128),    // teal
+    RgbColour(255, 0, 255),    // fuchsia
+    RgbColour(0, 128, 0),      // green
+    RgbColour(128, 0, 0),      // maroon
+    RgbColour(128, 0, 128),    // purple
+    RgbColour(0, 255, 0),      // lime
     0};
 
 /// Where the reference point sits in the drawing area.
@@ -40,15 +40,15 @@ struct ViewSettings {
   int32_t projectionPlane = 1;  ///< 1 xy, 2 xz, 3 yz, 4 perspective 3D
   bool perspective = false;     ///< projectionPlane == 4
   bool centreOnCentreOfMass = true;
-  int32_t centreBody = 0;          ///< 0, or the reference body 1..n
-  int32_t anchorCentreOfMass = 0;  ///< Anchor item when the centre of mass is the reference
-  int32_t anchorBody = 0;          ///< Anchor item when a body is the reference
-  int32_t originX = 0, originY = 0;        ///< pixel position of the reference point
-  int32_t viewWidth = 0, viewHeight = 0;   ///< drawing area [px]
+  int32_t centreBody = 0;                 ///< 0, or the reference body 1..n
+  int32_t anchorCentreOfMass = 0;         ///< Anchor item when the centre of mass is the reference
+  int32_t anchorBody = 0;                 ///< Anchor item when a body is the reference
+  int32_t originX = 0, originY = 0;       ///< pixel position of the reference point
+  int32_t viewWidth = 0, viewHeight = 0;  ///< drawing area [px]
   bool autoScale = true;
-  double scale = 0.0;          ///< real length shown across viewWidth [m]
-  double viewDistance = 0.5;   ///< 3D observer distance in units of scale
-  double viewAngle = 20.0;     ///< 3D observer elevation [degrees]
+  double scale = 0.0;         ///< real length shown across viewWidth [m]
+  double viewDistance = 0.5;  ///< 3D observer distance in units of scale
+  double viewAngle = 20.0;    ///< 3D observer elevation [degrees]
 
   // Bodies on screen.
   bool enlargeSmallBodies = false;

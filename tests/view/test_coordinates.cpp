@@ -174,19 +174,22 @@ TEST(StellarBackground, PhotographChosenByTheRandomNumber) {
 
 TEST(StellarBackground, MissingPhotographLeavesThePictureEmpty) {
   QImage picture(4, 4, QImage::Format_RGB32);
-  EXPECT_FALSE(LastStjernebakgrunn(picture, QStringLiteral("/nonexistent/")));
+  EXPECT_FALSE(LastStjernebakgrunn(picture, QStringLiteral("/nonexistent/"), 7));
   EXPECT_TRUE(picture.isNull());
 }
 
-TEST(StellarBackground, StarFieldIsNewAtEveryCallAndCopiedToTheTrail) {
+TEST(StellarBackground, StarFieldFollowsItsSeedAndIsCopiedToTheTrail) {
   QImage first(200, 100, QImage::Format_RGB32);
   first.fill(kBlack);
   QImage second = first;
+  QImage again = first;
   QImage trail = first;
-  TegnStjernebakgrunn(first, trail, QImage(), 200, 100);
+  TegnStjernebakgrunn(first, trail, QImage(), 200, 100, 1);
   EXPECT_EQ(first, trail);
-  TegnStjernebakgrunn(second, trail, QImage(), 200, 100);
+  TegnStjernebakgrunn(second, trail, QImage(), 200, 100, 2);
   EXPECT_NE(first, second);
+  TegnStjernebakgrunn(again, trail, QImage(), 200, 100, 1);
+  EXPECT_EQ(first, again);
   int lit = 0;
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 200; ++x)
@@ -201,7 +204,7 @@ TEST(StellarBackground, PhotographIsStretchedOverTheView) {
   QImage frame(50, 40, QImage::Format_RGB32);
   frame.fill(kBlack);
   QImage trail = frame;
-  TegnStjernebakgrunn(frame, trail, photo, 50, 40);
+  TegnStjernebakgrunn(frame, trail, photo, 50, 40, 0);
   EXPECT_EQ(frame.pixel(0, 0), qRgb(10, 200, 30));
   EXPECT_EQ(trail.pixel(49, 39), qRgb(10, 200, 30));
 }
