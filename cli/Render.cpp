@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -13,6 +12,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/Simulation.h"
 #include "core/RunCommands.h"
+#include "resources/DataFolder.h"
 #include "view/SimulationPage.h"
 
 namespace kelvara::cli {
@@ -107,23 +107,6 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o, std::o
 
 }  // namespace
 
-std::string ProgramFolderBesideExecutable() {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-  if (error)
-    folder = fs::current_path(error);
-  if (!fs::is_directory(folder / "Pictures", error)) {
-    const fs::path shared = folder / ".." / "share" / "kelvara";
-    if (fs::is_directory(shared / "Pictures", error))
-      folder = shared.lexically_normal();
-  }
-  std::string text = folder.string();
-  if (text.empty() || text.back() != '/')
-    text += '/';
-  return text;
-}
-
 int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   RenderOptions o;
   if (!ParseOptions(args, o, err))
@@ -145,7 +128,8 @@ int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::
   page.picturesFolder = QString::fromStdString(o.pictures);
   page.ResetBitmaps(view, sim.page.blackBackground);
   page.AllocateHistory(s.bodyCount);
-  page.TilordnBilder(s, view, s.gridName, QString::fromStdString(ProgramFolderBesideExecutable()));
+  const std::string programFolder = FindProgramFolder(ExecutableFolder(), XdgDataLocations());
+  page.TilordnBilder(s, view, s.gridName, QString::fromStdString(programFolder));
   page.PlottStartPos(s, view);
 
   // Start, then the window's stepping loop with its painting every 2000 steps.
