@@ -1,20 +1,16 @@
 #include "app/ProcessValues.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
+#include <string>
+#include <vector>
 
 #include "app/Settings.h"
+#include "resources/BuildConfig.h"
+#include "resources/DataFolder.h"
 #include "setup/NumberText.h"
-
-#ifndef KELVARA_VERSION
-#define KELVARA_VERSION "0.0.0"
-#endif
-#ifndef KELVARA_DATA_DIR
-#define KELVARA_DATA_DIR "/usr/local/share/kelvara"
-#endif
 
 namespace kelvara {
 
@@ -26,6 +22,17 @@ QString WithSlash(QString folder) {
   return folder;
 }
 
+/// The program folder (FindProgramFolder) with Qt's generic data locations as the data locations.
+QString ProgramFolderOfThisProcess() {
+  std::vector<std::string> dataLocations;
+  for (const QString& location :
+       QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    dataLocations.push_back(QFile::encodeName(location).toStdString());
+  const std::string executableFolder =
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  return QFile::decodeName(FindProgramFolder(executableFolder, dataLocations).c_str());
+}
+
 }  // namespace
 
 ProcessValues& Process() {
@@ -34,18 +41,7 @@ ProcessValues& Process() {
 }
 
 QString ProgramVersion() {
-  return QStringLiteral(KELVARA_VERSION);
-}
-
-QString InstalledDataFolder() {
-  return WithSlash(QStringLiteral(KELVARA_DATA_DIR));
-}
-
-QString FindProgramFolder(const QString& executableFolder, const QString& installedDataFolder) {
-  const QString folder = WithSlash(executableFolder);
-  if (!folder.isEmpty() && QFileInfo(folder + QStringLiteral("Pictures")).isDir())
-    return folder;
-  return WithSlash(installedDataFolder);
+  return QString::fromUtf8(kProgramVersion);
 }
 
 char DecimalSeparatorOf(const QLocale& locale) {
@@ -56,8 +52,7 @@ char DecimalSeparatorOf(const QLocale& locale) {
 void InitProcessValues() {
   ProcessValues& values = Process();
   values.isVistaOrLater = true;
-  values.programFolder =
-      FindProgramFolder(QCoreApplication::applicationDirPath(), InstalledDataFolder());
+  values.programFolder = ProgramFolderOfThisProcess();
   values.fileVersion = ProgramVersion();
   const Separators separators = SeparatorsFor(DecimalSeparatorOf(QLocale()));
   values.decimalSeparator = separators.decimal;

@@ -23,13 +23,6 @@ ProcessValues& Process();
 /// The program's version text, as the build names it.
 QString ProgramVersion();
 
-/// The program folder: `executableFolder` when it holds "Pictures/", else `installedDataFolder`;
-/// always ending in '/'.
-QString FindProgramFolder(const QString& executableFolder, const QString& installedDataFolder);
-
-/// The installed data folder, <prefix>/share/kelvara/.
-QString InstalledDataFolder();
-
 /// The second character of 1.2 written with one decimal in the given locale.
 char DecimalSeparatorOf(const QLocale& locale);
 

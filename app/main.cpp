@@ -65,6 +65,7 @@ int main(int argc, char* argv[]) {
         std::printf("windows: %d\n", mainWindow.Windows().windowCount);
         std::printf("active: %s\n", form != nullptr ? qPrintable(form->windowTitle()) : "(none)");
         std::printf("caption: %s\n", qPrintable(mainWindow.windowTitle()));
+        std::printf("program folder: %s\n", qPrintable(kelvara::Process().programFolder));
         std::fflush(stdout);
         mainWindow.FileExit1Execute();
       });

@@ -17,6 +17,7 @@
 #include "core/RunCommands.h"
 #include "core/RunControl.h"
 #include "core/SimulationLoop.h"
+#include "resources/BuildConfig.h"
 #include "resources/ResourceStrings.h"
 #include "setup/FileAccess.h"
 #include "setup/HeadlessSetup.h"
@@ -44,10 +45,11 @@ constexpr const char* kUsage =
     "             [--pictures DIR]\n"
     "      Sets the file up as OK would, runs N steps painting the simulation page as the window\n"
     "      does (default drawing area 1200 x 800 pixels) and saves the page as a PNG image.\n"
-    "      Body pictures are read from DIR (default: Pictures beside the program, or in\n"
-    "      ../share/kelvara/Pictures).\n"
+    "      Body pictures are read from DIR (default: Pictures in the program's data folder:\n"
+    "      beside the program, in ../share/kelvara, or in kelvara in the XDG data folders).\n"
 #endif
-    "  kelvara-cli --help\n";
+    "  kelvara-cli --help\n"
+    "  kelvara-cli --version\n";
 
 std::string NumberText(double value) {
   if (!std::isfinite(value))
@@ -377,6 +379,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage;
     return FinishOutput(out, err, "--help");
+  }
+  if (command == "--version") {
+    out << "kelvara-cli " << kProgramVersion << '\n';
+    return kExitOk;
   }
   if (command == "check")
     return CommandCheck(args, out, err);

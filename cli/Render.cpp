@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -16,6 +15,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/Simulation.h"
 #include "core/RunCommands.h"
+#include "resources/DataFolder.h"
 #include "setup/FileAccess.h"
 #include "view/SimulationPage.h"
 
@@ -120,23 +120,6 @@ bool ParseOptions(const std::vector<std::string>& args, RenderOptions& o, std::o
 
 }  // namespace
 
-std::string ProgramFolderBesideExecutable() {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-  if (error)
-    folder = fs::current_path(error);
-  if (!fs::is_directory(folder / "Pictures", error)) {
-    const fs::path shared = folder / ".." / "share" / "kelvara";
-    if (fs::is_directory(shared / "Pictures", error))
-      folder = shared.lexically_normal();
-  }
-  std::string text = folder.string();
-  if (text.empty() || text.back() != '/')
-    text += '/';
-  return text;
-}
-
 int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   RenderOptions o;
   if (!ParseOptions(args, o, err))
@@ -164,8 +147,8 @@ int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::
   page.connectingLines = sim.fields.connectingLines;
   page.picturesFolder = QString::fromStdString(o.pictures);
   page.fixedStarSeed = o.starSeed;
-  page.SetUp(s, view, sim.page.blackBackground,
-             QString::fromStdString(ProgramFolderBesideExecutable()));
+  const std::string programFolder = FindProgramFolder(ExecutableFolder(), XdgDataLocations());
+  page.SetUp(s, view, sim.page.blackBackground, QString::fromStdString(programFolder));
 
   // Start, then the window's stepping loop with its painting every 2000 steps.
   BeginRun(s);

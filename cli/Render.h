@@ -12,9 +12,4 @@ namespace kelvara::cli {
 /// exit code (ExitCode) and prints one JSON object about the run to `out`.
 int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-/// The program folder for the body pictures (ends with a separator): the executable's folder when
-/// it holds Pictures/, else ../share/kelvara/ beside it when that does, else the executable's
-/// folder.
-std::string ProgramFolderBesideExecutable();
-
 }  // namespace kelvara::cli

@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QtTest>
 #include <memory>
 
@@ -20,8 +19,6 @@ class FormsAndSettingsTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
   void init() { QSettings(QStringLiteral("Brellum"), QStringLiteral("Kelvara")).clear(); }
   void cleanupTestCase() { init(); }
 

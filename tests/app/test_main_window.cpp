@@ -2,14 +2,15 @@
 // and the start-up record of the version.
 
 #include <QAction>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -109,13 +110,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany)), ',');
     QCOMPARE(DecimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
 
-    QTemporaryDir exe;
-    QVERIFY(exe.isValid());
-    QCOMPARE(FindProgramFolder(exe.path(), QStringLiteral("/usr/share/kelvara")),
-             QStringLiteral("/usr/share/kelvara/"));
-    QVERIFY(QDir(exe.path()).mkdir(QStringLiteral("Pictures")));
-    QCOMPARE(FindProgramFolder(exe.path(), QStringLiteral("/usr/share/kelvara")),
-             exe.path() + QLatin1Char('/'));
+    // Neither beside the test program nor in ../share/kelvara: the program folder comes from
+    // Qt's data locations.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/kelvara/");
+    QVERIFY(QDir().mkpath(data + QStringLiteral("Pictures")));
+    InitProcessValues();
+    QCOMPARE(Process().programFolder, data);
+    QVERIFY(QDir(data).removeRecursively());
+    InitProcessValues();
+    QCOMPARE(Process().programFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 
     QCOMPARE(w_->windowTitle(), QStringLiteral("Kelvara 2.2"));
     QCOMPARE(w_->pos(), QPoint(0, 0));

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
@@ -67,8 +66,6 @@ class ParametersPageTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
   void init() {
     view_ = ViewSettings{};
     page_ = std::make_unique<ParametersPage>(view_);

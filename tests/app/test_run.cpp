@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -70,6 +69,14 @@ ParameterPage FallingPair() {
 /// The time read-out, which each painting step updates on the main thread.
 QString TimeShown(TSimDataForm* form) {
   return form->View()->StaticText3()->text();
+}
+
+int CountOf(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixel(x, y) == colour ? 1 : 0;
+  return count;
 }
 
 QString GridText(TSimDataForm* form, int row, int column) {
@@ -301,12 +308,12 @@ class RunTest : public QObject {
     QVERIFY(onParameters->OKBtnClick());
     onParameters->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
     Activate(ready);
-    // Start All records the start positions of a window never started, in window coordinates.
-    const int earthX = ready->view.lastScreenX[2];
-    ready->view.lastScreenX[2] = -20000;
+    // A stale track end for the Earth at the page's left edge: Start All must record the start
+    // positions of a window never started (in window coordinates) before its worker paints, or
+    // the first painting step draws the Earth's track from there across the page.
+    ready->view.lastScreenX[2] = 5;
 
     w_->SimulationStartAll1Execute();
-    QVERIFY(std::abs(ready->view.lastScreenX[2] - earthX) <= 2);
     QVERIFY(running->state.running);
     QVERIFY(ready->state.running);
     QVERIFY(!onParameters->state.running);
@@ -325,6 +332,12 @@ class RunTest : public QObject {
       QVERIFY(!form->state.running);
       QVERIFY(form->WaitForPausePoint());
     }
+    // The Earth (on the right, in blue) drew its track from its start position only: nothing
+    // of it left of the Sun.
+    const QImage& trail = ready->simPage.trailBitmap();
+    const int leftOfTheSun = ready->view.screenX[1] - ready->view.screenRadius[1] - 2;
+    QVERIFY(leftOfTheSun > 100);
+    QCOMPARE(CountOf(trail.copy(0, 0, leftOfTheSun, trail.height()), qRgb(0, 0, 255)), 0);
     QVERIFY(ready->state.runStarted);
     QVERIFY(!w_->SimulationStopAll1()->isEnabled());
     QVERIFY(w_->SimulationStartAll1()->isEnabled());

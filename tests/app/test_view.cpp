@@ -112,6 +112,44 @@ class ViewTest : public QObject {
     QCOMPARE(form->View()->OkFartBtn()->x(), smaller.width() - 140 + 66 + 21);
   }
 
+  void resizeMovesTheReferencePointWithItsAnchor_data() {
+    QTest::addColumn<int>("reference");  // 0: the centre of mass, else the body
+    QTest::addColumn<int>("anchor");     // Center, Left, Bottom, Corner
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<bool>("left");    // at the left margin, else in the middle
+    QTest::addColumn<bool>("bottom");  // at the bottom margin, else in the middle
+    QTest::newRow("centre of mass in the middle") << 0 << 0 << 5 << false << false;
+    QTest::newRow("centre of mass at the left") << 0 << 1 << 5 << true << false;
+    QTest::newRow("centre of mass at the bottom") << 0 << 2 << 5 << false << true;
+    QTest::newRow("centre of mass in the corner") << 0 << 3 << 5 << true << true;
+    QTest::newRow("Earth in the corner") << 2 << 3 << 0 << true << true;
+  }
+  void resizeMovesTheReferencePointWithItsAnchor() {
+    QFETCH(int, reference);
+    QFETCH(int, anchor);
+    QFETCH(int, margin);
+    QFETCH(bool, left);
+    QFETCH(bool, bottom);
+    ParameterPage page = SunAndEarth();
+    page.positionItem = reference == 0 ? 0 : 1;
+    page.referenceBody = reference == 0 ? 1 : reference;
+    (reference == 0 ? page.anchorCentreOfMassItem : page.anchorBodyItem) = anchor;
+    TSimDataForm* form = SetUp(page);
+    QMdiSubWindow* sub = form->SubWindow();
+    sub->resize(sub->size() - QSize(70, 50));
+
+    const ViewSettings& view = form->view;
+    const QPoint origin(left ? margin : view.viewWidth / 2,
+                        bottom ? view.viewHeight - margin : view.viewHeight / 2);
+    QCOMPARE(QPoint(view.originX, view.originY), origin);
+    // The reference is drawn there: the Earth itself, or the Sun within a pixel of the centre
+    // of mass.
+    const int body = reference == 0 ? 1 : reference;
+    const QPoint drawn(view.screenX[body], view.screenY[body]);
+    QVERIFY2((drawn - origin).manhattanLength() <= (reference == 0 ? 1 : 0),
+             qPrintable(QStringLiteral("drawn at %1,%2").arg(drawn.x()).arg(drawn.y())));
+  }
+
   void resizeAfterARunRedrawsTheTracks() {
     TSimDataForm* form = SetUp(SunAndEarth());
     form->state.timeStep = 3600.0;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,27 @@ struct FormatCase {
 
 class FormatDecimalTest : public ::testing::TestWithParam<FormatCase> {};
 
+/// The case's name: its value and pattern, with points, signs and '#' spelt out
+/// ("2p5eplus06_in_0p0Eplus0").
+std::string FormatCaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+  char value[32];
+  std::snprintf(value, sizeof value, "%g", info.param.value);
+  std::string name;
+  for (const char c : std::string(value) + "_in_" + info.param.pattern) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_')
+      name += c;
+    else if (c == '.')
+      name += "p";
+    else if (c == '+')
+      name += "plus";
+    else if (c == '-')
+      name += "minus";
+    else if (c == '#')
+      name += "hash";
+  }
+  return name;
+}
+
 TEST_P(FormatDecimalTest, FormatsAsThePatternSays) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(FormatDecimal(c.value, c.pattern), c.text) << c.value << " in " << c.pattern;
@@ -43,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-17.0, "###0", "-17"}, FormatCase{3.14159, "#0.0", "3.1"},
                       FormatCase{0.25, "#0.00", "0.25"}, FormatCase{7.0, "#0.00", "7.00"},
                       FormatCase{0.06, "#0", "0"}, FormatCase{12.0, "#0.##", "12"},
-                      FormatCase{12.5, "#0.##", "12.5"}, FormatCase{5.0, "0000", "0005"}));
+                      FormatCase{12.5, "#0.##", "12.5"}, FormatCase{5.0, "0000", "0005"}),
+    FormatCaseName);
 
 TEST(FormatDecimal, UsesTheGivenDecimalPoint) {
   EXPECT_EQ(FormatDecimal(2.5e6, "0.0E+0", ','), "2,5E+6");

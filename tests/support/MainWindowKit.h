@@ -1,9 +1,8 @@
 #pragma once
-// The main window and a message recorder for one widget test: settings in Qt's test folders, a
-// fresh frame for every test function, messages noted instead of shown.
+// The main window and a message recorder for one widget test: a fresh frame for every test
+// function, messages noted instead of shown.
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QtTest>
 #include <memory>
 
@@ -12,9 +11,9 @@
 
 namespace kelvara::test {
 
-/// Keeps the test's settings out of the user's folders; for initTestCase.
+/// Names the organisation and the application as the program's main does; for initTestCase.
+/// (Every widget test runs in Qt's test mode and in a home folder of its own.)
 inline void UseTestSettings() {
-  QStandardPaths::setTestModeEnabled(true);
   QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
   QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
 }
