@@ -833,9 +833,9 @@ void TSimDataForm::Report(const QString& text, MsgKind kind) {
 }
 
 void TSimDataForm::ReportCollision() {
-  Report(QString::fromStdString(state.collisionName1) + strings::Message(MessageId::CollisionAnd) +
-             QString::fromStdString(state.collisionName2) +
-             strings::Message(MessageId::CollisionHave),
+  Report(strings::Message(MessageId::Collision)
+             .arg(QString::fromStdString(state.collisionName1),
+                  QString::fromStdString(state.collisionName2)),
          MsgKind::Information);
 }
 

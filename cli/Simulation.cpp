@@ -66,8 +66,8 @@ int OpenAndSetUp(const std::string& path, Simulation& sim, std::ostream& message
 }
 
 void ReportingHooks::ReportCollision() {
-  Report(s_.collisionName1 + std::string(ResourceString(MessageId::CollisionAnd)) +
-         s_.collisionName2 + std::string(ResourceString(MessageId::CollisionHave)));
+  Report(
+      FillTemplate(ResourceString(MessageId::Collision), {s_.collisionName1, s_.collisionName2}));
 }
 
 void ReportingHooks::ReportSpeedLimit() {

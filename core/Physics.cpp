@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/StepKernel.h"
+#include "resources/ResourceStrings.h"
 
 namespace kelvara {
 
@@ -63,7 +64,7 @@ void RecentreVelocities(SimulationState& s) {
 std::string CollisionName(const SimulationState& s, int i) {
   if (!s.gridName[i].empty())
     return s.gridName[i];
-  return "Body " + std::to_string(i);
+  return FillTemplate(ResourceString(MessageId::BodyNumber), {std::to_string(i)});
 }
 
 void NoteCollision(SimulationState& s, int hitPair) {

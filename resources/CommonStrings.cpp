@@ -75,14 +75,15 @@ QString Message(MessageId id) {
 
 QString MessageText(const kelvara::Message& message) {
   const std::string_view fixed = ResourceString(message.id);
-  const std::string& text = message.text;
-  if (text == fixed)
+  // The names fill the translated text in one pass, so a name holding "%2" stays as it is.
+  const auto arg = [&message](size_t k) { return QString::fromStdString(message.args[k]); };
+  if (message.args.size() == 1)
+    return Message(message.id).arg(arg(0));
+  if (message.args.size() >= 2)
+    return Message(message.id).arg(arg(0), arg(1));
+  if (message.text == fixed)
     return Message(message.id);
-  if (!fixed.empty() && text.size() > fixed.size() &&
-      std::string_view(text).substr(text.size() - fixed.size()) == fixed) {
-    return QString::fromStdString(text.substr(0, text.size() - fixed.size())) + Message(message.id);
-  }
-  return QString::fromStdString(text);
+  return QString::fromStdString(message.text);
 }
 
 }  // namespace kelvara::strings

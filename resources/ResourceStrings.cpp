@@ -11,8 +11,7 @@ namespace kelvara {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(MessageId::Count_)> kTexts = {
-    QT_TRANSLATE_NOOP("ResourceStrings", " and "),
-    QT_TRANSLATE_NOOP("ResourceStrings", " have collided!\rSimulation terminated."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "%1 and %2 have collided!\rSimulation terminated."),
     QT_TRANSLATE_NOOP("ResourceStrings",
                       "The speed has become greater than 10% of the speed of light!\r"
                       "May be due to unrealistic values of some of the parameters.\r"
@@ -22,7 +21,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(MessageId::Count_)> k
                       "The simulation rate (i.e. dt) may be too large,\r"
                       "the distance between two bodies has become very large,\r"
                       "or you have entered implausible values for some of the parameters."),
-    QT_TRANSLATE_NOOP("ResourceStrings", "Body "),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Body %1"),
     QT_TRANSLATE_NOOP(
         "ResourceStrings",
         "Invalid number format.\rUse +, - , digits, decimal separator and E\re.g. -3.45E7"),
@@ -49,9 +48,9 @@ constexpr std::array<std::string_view, static_cast<size_t>(MessageId::Count_)> k
     QT_TRANSLATE_NOOP("ResourceStrings", "vx is greater than 10% of speed of light"),
     QT_TRANSLATE_NOOP("ResourceStrings", "vy is greater than 10% of speed of light"),
     QT_TRANSLATE_NOOP("ResourceStrings", "vz is greater than 10% of speed of light"),
-    QT_TRANSLATE_NOOP("ResourceStrings", "Body no "),
-    QT_TRANSLATE_NOOP("ResourceStrings", " and "),
-    QT_TRANSLATE_NOOP("ResourceStrings", " are too close.\rIncrease distance or decrease radii."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Body no %1"),
+    QT_TRANSLATE_NOOP("ResourceStrings",
+                      "%1 and %2 are too close.\rIncrease distance or decrease radii."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for dt"),
     QT_TRANSLATE_NOOP("ResourceStrings", "dt must be greater than 0."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Unable to read file."),
@@ -70,6 +69,24 @@ constexpr std::array<std::string_view, static_cast<size_t>(MessageId::Count_)> k
 std::string_view ResourceString(MessageId id) {
   const auto index = static_cast<size_t>(id);
   return index < kTexts.size() ? kTexts[index] : std::string_view{};
+}
+
+std::string FillTemplate(std::string_view text, std::initializer_list<std::string_view> args) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const auto k = static_cast<size_t>(text[i + 1] - '1');
+      if (k < args.size()) {
+        out += *(args.begin() + k);
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
 }
 
 std::string WithNewlines(std::string_view text) {

@@ -4,6 +4,7 @@
 // The GUI passes these texts through its translator; the core and the command-line
 // runner use them as they stand.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,10 @@ namespace kelvara {
 
 enum class MessageId {
   // Stop reports of the stepping loop.
-  CollisionAnd,   ///< " and " between the two names of a collision
-  CollisionHave,  ///< " have collided!" + CR + "Simulation terminated."
+  Collision,  ///< "%1 and %2 have collided!" + CR + "Simulation terminated."
   SpeedLimit,
   ArithmeticFault,
-  BodyPrefix,  ///< "Body " before a body number (collision names, short names)
+  BodyNumber,  ///< "Body %1": an unnamed body (collision names, short names)
   // Checks of the parameter grid.
   InvalidNumberFormat,
   InvalidNumber,
@@ -39,9 +39,8 @@ enum class MessageId {
   VxTooLarge,
   VyTooLarge,
   VzTooLarge,
-  BodyNoPrefix,  ///< "Body no " before a body number in the overlap message
-  TooCloseAnd,   ///< " and " in the overlap message
-  TooClose,      ///< " are too close." + CR + "Increase distance or decrease radii."
+  BodyNoNumber,  ///< "Body no %1": an unnamed body in the overlap message
+  TooClose,      ///< "%1 and %2 are too close." + CR + "Increase distance or decrease radii."
   // Time-step dialog.
   InvalidDt,
   DtNotPositive,
@@ -60,6 +59,10 @@ enum class MessageId {
 
 /// The text of a message as the string table holds it (lines separated by '\r').
 std::string_view ResourceString(MessageId id);
+
+/// A text of the table with its place holders %1, %2, ... replaced by `args` in order (as
+/// QString::arg does for the translated text). A place holder without an argument stays.
+std::string FillTemplate(std::string_view text, std::initializer_list<std::string_view> args);
 
 /// The text with its '\r' line separators replaced by '\n', for terminals and logs.
 std::string WithNewlines(std::string_view text);

@@ -100,7 +100,7 @@ std::string OverlapName(const ParameterPage& page, int k) {
   if (!cell.empty()) {
     return cell;
   }
-  return std::string(ResourceString(MessageId::BodyNoPrefix)) + std::to_string(k);
+  return FillTemplate(ResourceString(MessageId::BodyNoNumber), {std::to_string(k)});
 }
 
 /// Step 1: the reference point.
@@ -227,12 +227,13 @@ StepResult CheckOverlap(const ParameterPage& page, const SimulationState& s, Che
       const double dz = s.posZ[i] - s.posZ[j];
       const double distance = std::sqrt(dx * dx + dy * dy + dz * dz);
       if (distance < s.radius[i] + s.radius[j]) {
-        std::string text = OverlapName(page, i);
-        text += ResourceString(MessageId::TooCloseAnd);
-        text += OverlapName(page, j);
-        text += ResourceString(MessageId::TooClose);
-        report.messages.push_back(MakeMessage(MessageKind::Error, MessageId::TooClose,
-                                              std::move(text), FocusField::None));
+        const std::string first = OverlapName(page, i);
+        const std::string second = OverlapName(page, j);
+        Message message = MakeMessage(
+            MessageKind::Error, MessageId::TooClose,
+            FillTemplate(ResourceString(MessageId::TooClose), {first, second}), FocusField::None);
+        message.args = {first, second};
+        report.messages.push_back(std::move(message));
         result = StepResult::Failed;
         break;
       }
@@ -246,7 +247,7 @@ void SetShortNames(const ParameterPage& page, int32_t bodyCount, InputStageField
   for (int i = 1; i <= BodyRows(bodyCount); ++i) {
     const std::string& name = page.grid[i][kColName];
     fields.shortBodyName[i] =
-        name.empty() ? std::string(ResourceString(MessageId::BodyPrefix)) + std::to_string(i)
+        name.empty() ? FillTemplate(ResourceString(MessageId::BodyNumber), {std::to_string(i)})
                      : FirstCharacters(name, kShortNameLength);
   }
 }

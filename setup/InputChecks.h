@@ -33,7 +33,8 @@ enum class FocusField {
 struct Message {
   MessageKind kind = MessageKind::Error;
   MessageId id = MessageId::InvalidNumber;
-  std::string text;  ///< the full text as shown, lines separated by '\r'
+  std::string text;               ///< the full text as shown, lines separated by '\r'
+  std::vector<std::string> args;  ///< what fills the table text's %1, %2 ... (names)
   FocusField focus = FocusField::None;
   int column = 0;  ///< grid column, when focus is GridCell
   int row = 0;     ///< grid row, when focus is GridCell

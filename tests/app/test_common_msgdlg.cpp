@@ -320,10 +320,11 @@ class MessageBoxTest : public QObject {
     QCOMPARE(strings::MessageText(whole), QStringLiteral("<Mass must be greater than zero.>"));
     Message composed;
     composed.id = MessageId::TooClose;
-    composed.text = "Sun and Earth" + std::string(ResourceString(MessageId::TooClose));
+    composed.text = FillTemplate(ResourceString(MessageId::TooClose), {"Sun", "Earth"});
+    composed.args = {"Sun", "Earth"};
     QCOMPARE(
         strings::MessageText(composed),
-        QStringLiteral("Sun and Earth< are too close.\rIncrease distance or decrease radii.>"));
+        QStringLiteral("<Sun and Earth are too close.\rIncrease distance or decrease radii.>"));
 
     std::unique_ptr<QDialog> box(
         BuildMessageBox(QStringLiteral("Text"), MsgKind::Warning, MsgOk | MsgAll));
