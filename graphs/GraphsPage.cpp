@@ -48,22 +48,13 @@ char DecimalPoint() {
                                                        : '.';
 }
 
-/// Replaces the labels of a category axis by `ticks` formatted with `pattern`, dropping a label
-/// equal to the one before it.
-void SetLabels(QCategoryAxis* axis, AxisRange range, const std::vector<double>& ticks,
-               const std::string& pattern) {
+/// Replaces the labels of a category axis by `labels`; each label stands at its value.
+void SetLabels(QCategoryAxis* axis, AxisRange range, const std::vector<AxisLabel>& labels) {
   for (const QString& label : axis->categoriesLabels())
     axis->remove(label);
   axis->setStartValue(range.minimum);
-  const char point = DecimalPoint();
-  QString previous;
-  for (double tick : ticks) {
-    const QString label = QString::fromStdString(FormatDecimal(tick, pattern, point));
-    if (label == previous)
-      continue;
-    axis->append(label, tick);
-    previous = label;
-  }
+  for (const AxisLabel& label : labels)
+    axis->append(QString::fromStdString(label.text), label.value);
   axis->setRange(range.minimum, range.maximum);
 }
 
@@ -303,16 +294,18 @@ void GraphsPage::LabelLeftAxis(Chart chart) {
   const AxisRange shown = Drawable(parts.leftRange);
   const double minStep = chart == kAcceleration ? 0.0 : 2.0;
   const int length = std::max(parts.view->height() - 60, 40);
-  SetLabels(parts.left, shown, AxisTicks(shown, length, kLeftLabelSpacingPx, minStep),
-            parts.leftPattern);
+  SetLabels(
+      parts.left, shown,
+      AxisLabels(shown, length, kLeftLabelSpacingPx, minStep, parts.leftPattern, DecimalPoint()));
 }
 
 void GraphsPage::LabelBottomAxis(Chart chart) {
   ChartParts& parts = charts_[chart];
   const AxisRange shown = Drawable(parts.bottomRange);
   const int length = std::max(parts.view->width() - 80, 40);
-  SetLabels(parts.bottom, shown, AxisTicks(shown, length, kBottomLabelSpacingPx, 2.0),
-            parts.bottomPattern);
+  SetLabels(
+      parts.bottom, shown,
+      AxisLabels(shown, length, kBottomLabelSpacingPx, 2.0, parts.bottomPattern, DecimalPoint()));
 }
 
 void GraphsPage::FormaterGrafer(double time) {

@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -42,6 +45,39 @@ void RecordThreeBodies(GraphsPage& page, int steps, double dt) {
   }
 }
 
+/// Four years of a slightly eccentric Earth orbit: the distance swings between 1.492E+8 and
+/// 1.495E+8 km, so every chart spans a narrow band far from zero.
+void RecordEarthYears(GraphsPage& page) {
+  constexpr double kYear = 3.15576e7;  // [s]
+  SimulationState s;
+  test::LoadSunEarth(s);
+  for (int k = 0; k <= 400; ++k) {
+    const double t = k * 4 * kYear / 400;
+    const double phase = 2 * M_PI * t / kYear;
+    const double r = 1.4935e11 + 1.5e8 * std::cos(phase);
+    s.time = t;
+    s.posX[2] = r * std::cos(phase);
+    s.posY[2] = r * std::sin(phase);
+    s.velX[2] = -29790 * std::sin(phase);
+    s.velY[2] = (29790 + 500 * std::cos(phase)) * std::cos(phase);
+    FinnAvstander(s);
+    FinnStartAksel(s);
+    page.AddGraphPoints(s);
+  }
+}
+
+/// The axis labels drawn in a chart's scene: their text and the centre of their box.
+QList<QPair<QString, QPointF>> DrawnLabels(QChart* chart) {
+  QList<QPair<QString, QPointF>> labels;
+  for (QGraphicsItem* item : chart->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty())
+      continue;
+    labels.append({text->toPlainText(), text->sceneBoundingRect().center()});
+  }
+  return labels;
+}
+
 }  // namespace
 
 class GraphsPageTest : public QObject {
@@ -56,6 +92,7 @@ class GraphsPageTest : public QObject {
   void formaterGraferSetsRangesAndFormats();
   void energyAxisFromNegativePotentialToKinetic();
   void nothingRecordedStillGivesUsableAxes();
+  void everyAxisLabelSitsAtItsValue();
   void clickCopiesSvgAndPng();
   void clickOnDistanceChartRefitsFirst();
   void saveGraphDataWritesTheCsv();
@@ -243,6 +280,52 @@ void GraphsPageTest::nothingRecordedStillGivesUsableAxes() {
     QVERIFY(left->max() > left->min());
   }
   QCOMPARE(page.GraphDataCsv(), std::string("Time /s\r\n"));
+}
+
+void GraphsPageTest::everyAxisLabelSitsAtItsValue() {
+  // Each label, read as a number, is drawn where the chart maps that number; every axis shows
+  // at least three of them.
+  GraphsPage page;
+  page.SetChartSizes(1040, 710);
+  page.resize(1040, 710);
+  page.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
+  RecordEarthYears(page);
+  page.FormaterGrafer(page.Recorder().Times().back());
+  QCoreApplication::processEvents();
+  const QString point = QLocale().decimalPoint();
+  for (auto which : {GraphsPage::kDistance, GraphsPage::kAcceleration, GraphsPage::kSpeed,
+                     GraphsPage::kEnergy}) {
+    QChart* chart = page.ChartView(which)->chart();
+    QAbstractSeries* series = chart->series().first();
+    const QStringList left = page.LeftLabels(which);
+    const QStringList bottom = page.BottomLabels(which);
+    QVERIFY2(left.size() >= 3, qPrintable(chart->objectName() + ": " + left.join(u' ')));
+    QVERIFY2(bottom.size() >= 3, qPrintable(chart->objectName() + ": " + bottom.join(u' ')));
+    const double midTime = (page.BottomRange(which).minimum + page.BottomRange(which).maximum) / 2;
+    const double midValue = (page.LeftRange(which).minimum + page.LeftRange(which).maximum) / 2;
+    int checked = 0;
+    for (const auto& [text, centre] : DrawnLabels(chart)) {
+      const bool isLeft = left.contains(text), isBottom = bottom.contains(text);
+      if (!isLeft && !isBottom)
+        continue;  // an axis title
+      bool ok = false;
+      const double value = QString(text).replace(point, QStringLiteral(".")).toDouble(&ok);
+      QVERIFY2(ok, qPrintable(text));
+      // The distance from the place of the value along the label's axis [px].
+      const double leftOffset = centre.y() - chart->mapToPosition({midTime, value}, series).y();
+      const double bottomOffset = centre.x() - chart->mapToPosition({value, midValue}, series).x();
+      const double offset = isLeft && (!isBottom || std::fabs(leftOffset) < std::fabs(bottomOffset))
+                                ? leftOffset
+                                : bottomOffset;
+      QVERIFY2(std::fabs(offset) <= 3.0,
+               qPrintable(QStringLiteral("%1: label %2 drawn %3 px from its value")
+                              .arg(chart->objectName(), text)
+                              .arg(offset)));
+      ++checked;
+    }
+    QVERIFY2(checked >= left.size() + bottom.size(), qPrintable(chart->objectName()));
+  }
 }
 
 void GraphsPageTest::clickCopiesSvgAndPng() {
