@@ -224,4 +224,37 @@ std::vector<AxisLabel> AxisLabels(AxisRange range, int lengthPx, int spacingPx, 
   return labels;
 }
 
+namespace {
+
+/// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double Luminance(double r, double g, double b) {
+  auto linear = [](double c) {
+    c /= 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+}  // namespace
+
+double ContrastWithWhite(Colour colour) {
+  const double l = Luminance(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  return 1.05 / (l + 0.05);
+}
+
+Colour ReadableLineColour(Colour colour) {
+  constexpr double kMinContrast = 3.0;
+  if (ContrastWithWhite(colour) >= kMinContrast)
+    return colour;
+  const double r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  for (double f = 0.98; f > 0; f -= 0.02) {
+    const Colour darker =
+        RgbColour(static_cast<int>(std::lround(r * f)), static_cast<int>(std::lround(g * f)),
+                  static_cast<int>(std::lround(b * f)));
+    if (ContrastWithWhite(darker) >= kMinContrast)
+      return darker;
+  }
+  return RgbColour(0, 0, 0);
+}
+
 }  // namespace kelvara

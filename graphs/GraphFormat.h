@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "view/ViewSettings.h"
+
 namespace kelvara {
 
 /// One axis range [unit of the axis].
@@ -58,5 +60,13 @@ struct AxisLabel {
 /// The labels of an axis: AxisTicks of the range, each written with LabelPattern of `pattern`.
 std::vector<AxisLabel> AxisLabels(AxisRange range, int lengthPx, int spacingPx, double minStep,
                                   std::string_view pattern, char decimalPoint = '.');
+
+/// The colour a series line is drawn in on the white plot area: `colour` itself when it stands
+/// out from white by a contrast ratio of at least 3:1, else the same hue darkened until it
+/// does (the Sun's yellow becomes an olive that can be read). 0x00BBGGRR.
+Colour ReadableLineColour(Colour colour);
+
+/// The contrast ratio of `colour` against white, 1 (white) to 21 (black).
+double ContrastWithWhite(Colour colour);
 
 }  // namespace kelvara

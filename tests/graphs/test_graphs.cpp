@@ -172,6 +172,37 @@ TEST(GraphLabels, EachLabelReadsBackAsTheValueItStandsAt) {
   EXPECT_EQ(AxisLabels({0.9, 2.2}, 40, 36, 2.0, "###0", ',').front().text, "1,0");
 }
 
+TEST(GraphColours, ALineTooLightForTheWhitePlotIsDrawnDarkerInItsHue) {
+  const struct {
+    Colour colour;
+    bool kept;
+  } cases[] = {
+      {RgbColour(255, 255, 0), false},    // the Sun
+      {RgbColour(255, 255, 255), false},  // Venus, the fourth default body
+      {RgbColour(255, 255, 187), false},  // the Moon
+      {RgbColour(120, 239, 252), false},  // Uranus
+      {RgbColour(0, 255, 0), false},      // lime
+      {RgbColour(0, 0, 255), true},       // the Earth
+      {RgbColour(255, 0, 0), true},       // Mars
+      {RgbColour(0, 128, 128), true},     // teal
+      {RgbColour(0, 0, 0), true},
+  };
+  for (const auto& c : cases) {
+    const Colour line = ReadableLineColour(c.colour);
+    EXPECT_GE(ContrastWithWhite(line), 3.0) << std::hex << c.colour;
+    EXPECT_EQ(line == c.colour, c.kept) << std::hex << c.colour;
+    // Darker by one factor for red, green and blue: the hue stays.
+    for (int shift : {0, 8, 16})
+      for (int other : {0, 8, 16}) {
+        const double a = (c.colour >> shift) & 0xFF, b = (c.colour >> other) & 0xFF;
+        const double la = (line >> shift) & 0xFF, lb = (line >> other) & 0xFF;
+        EXPECT_NEAR(la * b, lb * a, 255.0 * 2) << std::hex << c.colour;
+      }
+  }
+  EXPECT_NEAR(ContrastWithWhite(RgbColour(255, 255, 255)), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastWithWhite(RgbColour(0, 0, 0)), 21.0, 1e-9);
+}
+
 // --- Recorder ----------------------------------------------------------------------------------
 
 /// Three bodies in a row on the x axis, moving along y.

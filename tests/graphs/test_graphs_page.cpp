@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMimeData>
@@ -66,12 +68,14 @@ void RecordEarthYears(GraphsPage& page) {
   }
 }
 
-/// The axis labels drawn in a chart's scene: their text and the centre of their box.
+/// The texts drawn in a chart's scene outside its legend (axis labels and titles): each text and
+/// the centre of its box.
 QList<QPair<QString, QPointF>> DrawnLabels(QChart* chart) {
   QList<QPair<QString, QPointF>> labels;
   for (QGraphicsItem* item : chart->scene()->items()) {
     auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty())
+    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty() ||
+        chart->legend()->isAncestorOf(text))
       continue;
     labels.append({text->toPlainText(), text->sceneBoundingRect().center()});
   }
@@ -128,7 +132,7 @@ void GraphsPageTest::namesTitlesAndPlaces() {
     QCOMPARE(view->focusPolicy(), Qt::StrongFocus);
     QVERIFY(!view->accessibleName().isEmpty());
     QChart* chart = view->chart();
-    QVERIFY(!chart->legend()->isVisible());
+    QVERIFY(chart->legend()->isVisible());
     QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QString::fromLatin1(c.title));
     QCOMPARE(chart->axes(Qt::Horizontal).first()->titleText(), QStringLiteral("Time /s"));
     QCOMPARE(chart->series().size(), 3);
@@ -141,12 +145,22 @@ void GraphsPageTest::namesTitlesAndPlaces() {
 
 void GraphsPageTest::setUpColoursAndEmptiesTheSeries() {
   GraphsPage page;
+  page.show();  // legend entries count as visible only on a shown chart
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
   RecordThreeBodies(page, 3, 10);
   page.FormaterGrafer(20);
   QCOMPARE(page.Series(GraphSeries::r2)->count(), 3);
   ViewSettings view;
-  view.bodyColour[1] = RgbColour(10, 20, 30);
-  page.ClearAndColourSeries(view);
+  view.bodyColour[1] = RgbColour(255, 255, 0);  // the Sun's yellow: too light on white
+  view.bodyColour[2] = RgbColour(0, 0, 255);
+  view.bodyColour[3] = RgbColour(10, 20, 30);
+  const QColor darkYellow = FromColour(ReadableLineColour(view.bodyColour[1]));
+  QVERIFY(darkYellow != QColor(255, 255, 0));
+  ShortNames names;
+  names[1] = "Sun";
+  names[2] = "Earth";
+  names[3] = "Moon";
+  page.ClearAndColourSeries(view, 3, names);
   for (int k = 0; k < kGraphSeriesCount; ++k)
     QCOMPARE(page.Series(static_cast<GraphSeries>(k))->count(), 0);
   QVERIFY(page.Recorder().Times().empty());
@@ -154,14 +168,40 @@ void GraphsPageTest::setUpColoursAndEmptiesTheSeries() {
   const struct {
     GraphSeries series;
     QColor colour;
-  } expected[] = {{GraphSeries::r1, FromColour(c[2])}, {GraphSeries::r2, FromColour(c[3])},
-                  {GraphSeries::r3, Qt::black},        {GraphSeries::v1, FromColour(c[1])},
-                  {GraphSeries::v2, FromColour(c[2])}, {GraphSeries::v3, FromColour(c[3])},
-                  {GraphSeries::a1, FromColour(c[1])}, {GraphSeries::a2, FromColour(c[2])},
-                  {GraphSeries::a3, FromColour(c[3])}, {GraphSeries::Ek, Qt::black},
-                  {GraphSeries::Ep, Qt::black}};
-  for (const auto& e : expected)
-    QCOMPARE(page.Series(e.series)->color(), e.colour);
+    const char* legend;
+  } expected[] = {{GraphSeries::r1, FromColour(c[2]), "Sun - Earth"},
+                  {GraphSeries::r2, FromColour(c[3]), "Sun - Moon"},
+                  {GraphSeries::r3, Qt::black, "Earth - Moon"},
+                  {GraphSeries::v1, darkYellow, "Sun"},
+                  {GraphSeries::v2, FromColour(c[2]), "Earth"},
+                  {GraphSeries::v3, FromColour(c[3]), "Moon"},
+                  {GraphSeries::a1, darkYellow, "Sun"},
+                  {GraphSeries::a2, FromColour(c[2]), "Earth"},
+                  {GraphSeries::a3, FromColour(c[3]), "Moon"},
+                  {GraphSeries::Ek, Qt::black, "Kinetic energy"},
+                  {GraphSeries::Ep, Qt::black, "Potential energy"}};
+  for (const auto& e : expected) {
+    QLineSeries* line = page.Series(e.series);
+    QCOMPARE(line->color(), e.colour);
+    QCOMPARE(line->name(), QString::fromLatin1(e.legend));
+    const QList<QLegendMarker*> markers = line->chart()->legend()->markers(line);
+    QCOMPARE(markers.size(), 1);
+    QVERIFY2(markers.first()->isVisible(), e.legend);
+  }
+  // The two black energy curves differ in their line; the zero line has no legend entry.
+  QVERIFY(page.Series(GraphSeries::Ek)->pen().style() !=
+          page.Series(GraphSeries::Ep)->pen().style());
+  QLineSeries* zero = page.Series(GraphSeries::xAxis);
+  QVERIFY(!zero->chart()->legend()->markers(zero).first()->isVisible());
+
+  // Two bodies: the third body's series leave the legends; an unnamed body goes by its number.
+  names[2].clear();
+  page.ClearAndColourSeries(view, 2, names);
+  QCOMPARE(page.Series(GraphSeries::r1)->name(), QStringLiteral("Sun - 2"));
+  for (GraphSeries k : {GraphSeries::r2, GraphSeries::r3, GraphSeries::v3, GraphSeries::a3}) {
+    QLineSeries* line = page.Series(k);
+    QVERIFY(!line->chart()->legend()->markers(line).first()->isVisible());
+  }
 }
 
 void GraphsPageTest::twoBodiesLeaveTheThirdBodySeriesEmpty() {
