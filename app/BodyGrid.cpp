@@ -97,7 +97,7 @@ class ColourCellDelegate : public QStyledItemDelegate {
     if (body >= 1 && body < kViewSlots) {
       painter->fillRect(option.rect, ToQColor(view_.bodyColour[static_cast<size_t>(body)]));
     }
-    if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_Selected)) {
+    if (option.state & QStyle::State_HasFocus) {
       // The current colour cell of the focused column: a dotted frame in black and white.
       painter->save();
       painter->setPen(QPen(Qt::white, 1));
@@ -225,7 +225,7 @@ void BodyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setFont(font);
   painter->setPen(column == kColName ? Qt::white : Qt::black);
   painter->drawText(QPoint(x, y + metrics.ascent()), text);
-  if (option.state & QStyle::State_Selected) {
+  if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
     // The current cell is drawn as selected: a frame in the highlight colour.
     QPen pen(option.palette.color(QPalette::Highlight));
     pen.setWidth(2);
@@ -284,6 +284,7 @@ void GridTitleHeader::paintSection(QPainter* painter, const QRect& rect, int log
   painter->fillRect(cell, kTitleColour);
   const QWidget* table = parentWidget() != nullptr ? parentWidget() : this;
   QStyleOptionViewItem gridOption;
+  gridOption.initFrom(table);  // the grid's own lines take their colour from its palette
   const QColor line = QColor::fromRgba(
       static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &gridOption, table)));
   painter->setPen(line);

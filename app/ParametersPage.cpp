@@ -67,7 +67,7 @@ QString Spoken(const QString& caption) {
 /// Disabled texts of the page in a grey that can still be read on its blue.
 void ReadableDisabledText(QWidget* widget) {
   QPalette pal = widget->palette();
-  const QColor readable(70, 70, 70);
+  const QColor readable(55, 55, 55);
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     pal.setColor(QPalette::Disabled, role, readable);
   }
@@ -484,6 +484,7 @@ void ParametersPage::Impl::Connect() {
 }
 
 void ParametersPage::Impl::SpinEdit1Change() {
+  const bool countHasFocus = spinEdit1->hasFocus();
   grid->SetAlwaysShowEditor(false);
   spinEdit1->setEnabled(false);
   const int n = spinEdit1->value();
@@ -499,8 +500,15 @@ void ParametersPage::Impl::SpinEdit1Change() {
   SetStringGridHeight();
   spinEdit2->setMaximum(n);
   spinEdit2->setValue(1);
-  page->SelectGridCell(1, 1);
+  // The grid's first cell becomes current; the focus goes there unless the count is being
+  // changed from the keyboard, whose next arrow key belongs to the count still.
+  grid->SelectCell(kColName, 1);
   spinEdit1->setEnabled(true);
+  if (countHasFocus) {
+    spinEdit1->setFocus(Qt::OtherFocusReason);
+  } else {
+    grid->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void ParametersPage::Impl::FlyttKontrollene(int rows) {

@@ -169,6 +169,7 @@ void GraphsPage::BuildChart(Chart which, const char* name, const QString& leftTi
   parts.chart->legend()->setAlignment(Qt::AlignTop);
   parts.chart->legend()->setLabelColor(Qt::black);
   parts.chart->legend()->setBackgroundVisible(false);
+  parts.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a piece of the line
   parts.chart->legend()->show();
   parts.chart->setAnimationOptions(QChart::NoAnimation);
   parts.chart->setBackgroundBrush(QColor(192, 192, 192));

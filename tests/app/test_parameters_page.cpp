@@ -63,6 +63,20 @@ QRect RectIn(const QWidget* w, const QWidget* ancestor) {
   return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
 }
 
+/// How many pixels of an item view's cell `cell` differ from its background [px]: the frame of
+/// the current cell, or text.
+int MarkedPixels(QAbstractItemView* view, const QRect& cell, const QColor& background) {
+  const QImage image = view->viewport()->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  int marked = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      marked += QColor(image.pixel(qRound(x * ratio), qRound(y * ratio))) != background;
+    }
+  }
+  return marked;
+}
+
 /// The accessible name of a widget as a screen reader gets it; a drop-down list, whose own
 /// name is the item shown, is named by its label.
 QString SpokenName(QWidget* w) {
@@ -419,17 +433,31 @@ class ParametersPageTest : public QObject {
       }
     };
 
+    // The arrows change the number of bodies, one step each, and leave the focus there.
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Down);
+    QCOMPARE(Bodies()->value(), 3);
+    QCOMPARE(focus(), static_cast<QWidget*>(Bodies()));
+    key(Qt::Key_Down);
+    QCOMPARE(Bodies()->value(), 2);
+
     // Tab from the number of bodies enters the grid at row 1, Name; typing starts editing.
     key(Qt::Key_Tab);
     QCOMPARE(focus(), static_cast<QWidget*>(Grid()));
     QCOMPARE(Grid()->CurrentBodyRow(), 1);
     QCOMPARE(Grid()->CurrentGridColumn(), int(kColName));
+    // The current cell shows where typing goes.
+    const QRect name = Grid()->visualItemRect(Grid()->Cell(kColName, 1));
+    QVERIFY(MarkedPixels(Grid(), name, Qt::black) > name.width());
     type("Sun");
     QVERIFY(Grid()->InEditorMode());
     // Tab takes the name and leaves the grid for the colour column, which opens no dialog.
     key(Qt::Key_Tab);
     QCOMPARE(Cell(kColName, 1), QString("Sun"));
     QCOMPARE(focus(), static_cast<QWidget*>(colours));
+    const QRect first = colours->visualItemRect(colours->item(0, 0));
+    QVERIFY(MarkedPixels(colours, first, ToQColor(view_.bodyColour[1])) > first.width());
     key(Qt::Key_Down);
     key(Qt::Key_Up);
     key(Qt::Key_Tab);
