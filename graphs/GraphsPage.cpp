@@ -121,6 +121,7 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
   scrollBox_->setToolTip(GraphPageText(GraphText::ScrollHint));
   scrollBox_->setAccessibleDescription(GraphPageText(GraphText::ScrollHint));
   scrollBox_->setWidgetResizable(false);
+  scrollBox_->setFocusPolicy(Qt::NoFocus);  // a container: the charts are the tab stops
   layout->addWidget(scrollBox_);
   content_ = new QWidget;
   content_->setObjectName(QStringLiteral("GraphsContent"));

@@ -141,6 +141,17 @@ void GraphsPageTest::namesTitlesAndPlaces() {
   QCOMPARE(page.Series(GraphSeries::xAxis)->pen().width(), 2);
   QCOMPARE(page.SaveGraphDataAction()->text(), QStringLiteral("Save Graph Data as CSV..."));
   QVERIFY(page.ChartView(GraphsPage::kEnergy)->actions().contains(page.SaveGraphDataAction()));
+
+  // Tab stops only at the four named charts: the scroll box is a container.
+  int stops = 0;
+  for (QWidget* w : page.findChildren<QWidget*>()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr) {
+      QVERIFY2(qobject_cast<GraphChartView*>(w) != nullptr, qPrintable(w->objectName()));
+      QVERIFY(!w->accessibleName().isEmpty());
+      ++stops;
+    }
+  }
+  QCOMPARE(stops, 4);
 }
 
 void GraphsPageTest::setUpColoursAndEmptiesTheSeries() {
