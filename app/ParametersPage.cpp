@@ -416,10 +416,8 @@ void ParametersPage::Impl::PlaceScaleEdit() {
   const int textRight = radioGroup1->x() + item->x() + item->sizeHint().width();
   const int groupRight = radioGroup1->x() + radioGroup1->width() - 4;
   const int left = std::max(edit1->x(), textRight + 2);
-  edit1->setGeometry(left, edit1->y(), std::max(groupRight - left, 0), edit1->height());
-  if (edit1->width() > 60) {
-    edit1->resize(60, edit1->height());
-  }
+  edit1->setGeometry(left, edit1->y(), std::clamp(groupRight - left, 0, edit1->width()),
+                     edit1->height());
 }
 
 void ParametersPage::Impl::Connect() {
@@ -500,14 +498,14 @@ void ParametersPage::Impl::SpinEdit1Change() {
   SetStringGridHeight();
   spinEdit2->setMaximum(n);
   spinEdit2->setValue(1);
+  spinEdit1->setEnabled(true);
   // The grid's first cell becomes current; the focus goes there unless the count is being
   // changed from the keyboard, whose next arrow key belongs to the count still.
-  grid->SelectCell(kColName, 1);
-  spinEdit1->setEnabled(true);
   if (countHasFocus) {
+    grid->SelectCell(kColName, 1);
     spinEdit1->setFocus(Qt::OtherFocusReason);
   } else {
-    grid->setFocus(Qt::OtherFocusReason);
+    page->SelectGridCell(kColName, 1);
   }
 }
 
@@ -578,7 +576,7 @@ void ParametersPage::Impl::ReportCellFailure(const Message& message) {
 }
 
 void ParametersPage::Impl::StringGrid1SetEditText(int column, int row, const QString& value) {
-  // Only a cell the user has left is checked; Tab may already have opened the next cell.
+  // Only a cell the user has left is checked, not one whose editor is still open.
   if (grid->InEditorMode() && grid->CurrentBodyRow() == row &&
       grid->CurrentGridColumn() == column) {
     return;
