@@ -1,21 +1,31 @@
 #include "app/BodyGrid.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
-#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
+#include <limits>
 
 #include "app/PresetStrip.h"
+#include "resources/ParameterPageStrings.h"
 
 namespace kelvara {
 namespace {
 
 constexpr int kFixedGridDpi = 105;  // above this the grid uses its smaller fonts [dpi]
+constexpr int kTextInset = 2;       // body cell text from its cell's edge [px]
+constexpr int kNumberInset = 6;     // number text from its cell's right edge [px]
+constexpr int kBodyRows = kGridRows - 1;
+constexpr int kBodyColumns = kGridColumns - 1;
+const QColor kTitleColour(151, 185, 240);
 
 BodyColourPicker& CurrentPicker() {
   static BodyColourPicker picker;
@@ -30,11 +40,51 @@ std::optional<QColor> ColourDialog(const QColor& initial, QWidget* parent) {
   return chosen;
 }
 
-QTableWidgetItem* NewCell(Qt::ItemFlags flags) {
-  auto* item = new QTableWidgetItem;
-  item->setFlags(flags);
-  return item;
+/// The font of the grid's cells or of its title row on the screen of `widget`.
+QFont GridFont(const QWidget* widget, bool header) {
+  const int dpi = widget != nullptr ? widget->logicalDpiY() : 96;
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(GridFontPointSize(dpi, header));
+  return font;
 }
+
+/// Grid column of a model column of the body cells.
+int GridColumnOf(const QModelIndex& index) {
+  return index.column() + 1;
+}
+
+/// A body cell: its whole text is its tooltip, since the cell may show only part of it.
+class BodyCell : public QTableWidgetItem {
+ public:
+  explicit BodyCell(Qt::ItemFlags flags) { setFlags(flags); }
+  QVariant data(int role) const override {
+    if (role == Qt::ToolTipRole) {
+      const QString text = QTableWidgetItem::data(Qt::DisplayRole).toString();
+      return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    return QTableWidgetItem::data(role);
+  }
+  QTableWidgetItem* clone() const override { return new BodyCell(*this); }
+};
+
+/// A colour cell: named after its body's colour as it is now.
+class ColourCell : public QTableWidgetItem {
+ public:
+  ColourCell(const ViewSettings& view, int body) : view_(view), body_(body) {
+    setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  }
+  QVariant data(int role) const override {
+    if (role == Qt::AccessibleTextRole) {
+      return ColourCellName(body_, view_.bodyColour[static_cast<size_t>(body_)]);
+    }
+    return QTableWidgetItem::data(role);
+  }
+  QTableWidgetItem* clone() const override { return new ColourCell(view_, body_); }
+
+ private:
+  const ViewSettings& view_;
+  int body_;
+};
 
 /// Fills the colour column's cell r with the colour of body r + 1.
 class ColourCellDelegate : public QStyledItemDelegate {
@@ -47,11 +97,33 @@ class ColourCellDelegate : public QStyledItemDelegate {
     if (body >= 1 && body < kViewSlots) {
       painter->fillRect(option.rect, ToQColor(view_.bodyColour[static_cast<size_t>(body)]));
     }
+    if (option.state & QStyle::State_HasFocus) {
+      // The current colour cell of the focused column: a dotted frame in black and white.
+      painter->save();
+      painter->setPen(QPen(Qt::white, 1));
+      painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+      painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+      painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+      painter->restore();
+    }
   }
 
  private:
   ViewSettings& view_;
 };
+
+/// Places the line editor of a cell so that it shows its whole text: at least the cell, wider
+/// when the text needs it, growing to the right from a name cell and to the left from a number
+/// cell, inside the grid's viewport.
+void FitEditor(QLineEdit* editor, const QRect& cell, bool growRight) {
+  QWidget* area = editor->parentWidget();
+  const int textWidth = editor->fontMetrics().horizontalAdvance(editor->text()) + 4 * kTextInset;
+  const int areaWidth = area != nullptr ? area->width() : cell.right() + 1;
+  const int width = std::min(std::max(cell.width(), textWidth), std::max(areaWidth, cell.width()));
+  int left = growRight ? cell.left() : cell.right() + 1 - width;
+  left = std::max(0, std::min(left, areaWidth - width));
+  editor->setGeometry(left, cell.top(), width, cell.height());
+}
 
 }  // namespace
 
@@ -64,7 +136,7 @@ int GridFontPointSize(int dpi, bool header) {
 
 QColor GridCellBackground(int column, int row) {
   if (row == 0 || column == kColNumber) {
-    return {151, 185, 240};
+    return kTitleColour;
   }
   switch (column) {
     case 1:
@@ -91,6 +163,32 @@ Colour FromQColor(const QColor& colour) {
   return RgbColour(colour.red(), colour.green(), colour.blue());
 }
 
+QString ColourName(Colour colour) {
+  // Nearest by the "red mean" weighting of the red, green and blue differences, which follows
+  // the eye better than plain distances.
+  const QColor c = ToQColor(colour);
+  QString best;
+  double bestDistance = std::numeric_limits<double>::max();
+  for (const NamedColour& named : NamedColours()) {
+    const QColor n = ToQColor(named.colour);
+    const double redMean = (c.red() + n.red()) / 2.0;
+    const double dr = c.red() - n.red();
+    const double dg = c.green() - n.green();
+    const double db = c.blue() - n.blue();
+    const double distance =
+        (2 + redMean / 256) * dr * dr + 4 * dg * dg + (2 + (255 - redMean) / 256) * db * db;
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = named.name;
+    }
+  }
+  return best;
+}
+
+QString ColourCellName(int body, Colour colour) {
+  return ParamString(ParamText::ColourCellName).arg(body).arg(ColourName(colour));
+}
+
 std::optional<QColor> PickBodyColour(const QColor& initial, QWidget* parent) {
   if (CurrentPicker()) {
     return CurrentPicker()(initial, parent);
@@ -106,35 +204,28 @@ BodyColourPicker SetBodyColourPicker(BodyColourPicker picker) {
 
 void BodyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  const int row = index.row();
-  const int column = index.column();
-  const bool header = row == 0;
-  const int dpi = option.widget != nullptr ? option.widget->logicalDpiY() : 96;
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(GridFontPointSize(dpi, header));
+  const int column = GridColumnOf(index);
+  const QFont font = GridFont(option.widget, false);
   const QFontMetrics metrics(font);
-  const QString text = index.data(Qt::DisplayRole).toString();
   const QRect& cell = option.rect;
+  const QString whole = index.data(Qt::DisplayRole).toString();
+  // A text wider than its cell is shortened with an ellipsis: in the middle for a number, so
+  // that its sign, first digits and exponent stay in sight, at the end for a name.
+  const int room = cell.width() - 2 * kTextInset;
+  const QString text = metrics.elidedText(
+      whole, column == kColName ? Qt::ElideRight : Qt::ElideMiddle, std::max(room, 0));
   const int textWidth = metrics.horizontalAdvance(text);
-
-  int x = 0;
-  if (header) {
-    x = cell.left() + (cell.width() - textWidth) / 2;
-  } else if (column == 0) {
-    x = cell.left() + kNumberColWidth - textWidth - 6;
-  } else if (column == 1) {
-    x = cell.left() + 2;
-  } else {
-    x = cell.left() + cell.width() - textWidth - 2;
-  }
+  const int x = column == kColName ? cell.left() + kTextInset
+                                   : cell.left() + cell.width() - textWidth - kTextInset;
   const int y = cell.top() + 2;
 
   painter->save();
-  painter->fillRect(cell, GridCellBackground(column, row));
+  painter->setClipRect(cell);
+  painter->fillRect(cell, GridCellBackground(column, index.row() + 1));
   painter->setFont(font);
-  painter->setPen(!header && column == 1 ? Qt::white : Qt::black);
+  painter->setPen(column == kColName ? Qt::white : Qt::black);
   painter->drawText(QPoint(x, y + metrics.ascent()), text);
-  if (option.state & QStyle::State_Selected) {
+  if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
     // The current cell is drawn as selected: a frame in the highlight colour.
     QPen pen(option.palette.color(QPalette::Highlight));
     pen.setWidth(2);
@@ -144,13 +235,73 @@ void BodyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->restore();
 }
 
-BodyGrid::BodyGrid(QWidget* parent) : QTableWidget(kGridRows, kGridColumns, parent) {
+QWidget* BodyGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setFrame(false);
+  editor->setFont(GridFont(option.widget, false));
+  const bool name = GridColumnOf(index) == kColName;
+  editor->setAlignment(name ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+  // The editor follows its text: the whole text stays in sight while it is typed.
+  connect(editor, &QLineEdit::textChanged, editor,
+          [editor, name] { FitEditor(editor, editor->property("cellRect").toRect(), name); });
+  return editor;
+}
+
+void BodyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (line == nullptr) {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    return;
+  }
+  line->setProperty("cellRect", option.rect);
+  FitEditor(line, option.rect, GridColumnOf(index) == kColName);
+}
+
+GridTitleHeader::GridTitleHeader(Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent) {
+  setSectionsClickable(false);
+  setHighlightSections(false);
+  setMinimumSectionSize(1);
+  setSectionResizeMode(QHeaderView::Fixed);
+  setDefaultAlignment(Qt::AlignCenter);
+}
+
+void GridTitleHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  const bool titles = orientation() == Qt::Horizontal;
+  const QString text =
+      model() != nullptr ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+  // The section holds its cell and the grid line at its right and bottom edges.
+  const QRect cell = rect.adjusted(0, 0, -kGridLineWidth, -kGridLineWidth);
+  const QFont font = GridFont(this, titles);
+  const QFontMetrics metrics(font);
+  const int textWidth = metrics.horizontalAdvance(text);
+  const int x = titles ? cell.left() + (cell.width() - textWidth) / 2
+                       : cell.left() + kNumberColWidth - textWidth - kNumberInset;
+  painter->save();
+  painter->setClipRect(rect);
+  painter->fillRect(cell, kTitleColour);
+  const QWidget* table = parentWidget() != nullptr ? parentWidget() : this;
+  QStyleOptionViewItem gridOption;
+  gridOption.initFrom(table);  // the grid's own lines take their colour from its palette
+  const QColor line = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &gridOption, table)));
+  painter->setPen(line);
+  painter->drawLine(rect.topRight(), rect.bottomRight());
+  painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter->setFont(font);
+  painter->setPen(Qt::black);
+  painter->drawText(QPoint(x, cell.top() + 2 + metrics.ascent()), text);
+  painter->restore();
+}
+
+BodyGrid::BodyGrid(QWidget* parent) : QTableWidget(kBodyRows, kBodyColumns, parent) {
   setObjectName(QStringLiteral("StringGrid1"));
   setItemDelegate(new BodyGridDelegate(this));
-  horizontalHeader()->hide();
-  verticalHeader()->hide();
-  horizontalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setMinimumSectionSize(1);
+  setHorizontalHeader(new GridTitleHeader(Qt::Horizontal, this));
+  setVerticalHeader(new GridTitleHeader(Qt::Vertical, this));
+  setCornerButtonEnabled(false);
   setShowGrid(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -160,7 +311,7 @@ BodyGrid::BodyGrid(QWidget* parent) : QTableWidget(kGridRows, kGridColumns, pare
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-  setTabKeyNavigation(true);
+  setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move inside it
   setAutoScroll(false);
   setWordWrap(false);
   setAcceptDrops(true);
@@ -168,53 +319,112 @@ BodyGrid::BodyGrid(QWidget* parent) : QTableWidget(kGridRows, kGridColumns, pare
   setDragDropMode(QAbstractItemView::DropOnly);
 
   // Sections include the grid line drawn at their right and bottom edges.
-  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  setColumnWidth(0, kNumberColWidth + kGridLineWidth);
-  for (int c = 1; c < kGridColumns; ++c) {
+  horizontalHeader()->setFixedHeight(kHeaderRowHeight + kGridLineWidth);
+  verticalHeader()->setFixedWidth(kNumberColWidth + kGridLineWidth);
+  for (int c = 0; c < kBodyColumns; ++c) {
     setColumnWidth(c, kDefaultColWidth + kGridLineWidth);
   }
-  setRowHeight(0, kHeaderRowHeight + kGridLineWidth);
-  for (int r = 1; r < kGridRows; ++r) {
+  for (int r = 0; r < kBodyRows; ++r) {
     setRowHeight(r, kDefaultRowHeight + kGridLineWidth);
   }
 
-  const Qt::ItemFlags fixed = Qt::NoItemFlags;
   const Qt::ItemFlags editable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
-  for (int r = 0; r < kGridRows; ++r) {
-    for (int c = 0; c < kGridColumns; ++c) {
+  for (int r = 0; r < kBodyRows; ++r) {
+    for (int c = 0; c < kBodyColumns; ++c) {
       // Column 10 lies under the colour column and is never edited on screen.
-      const bool isFixed = r == 0 || c == 0 || c == kGridColumns - 1;
-      setItem(r, c, NewCell(isFixed ? fixed : editable));
+      const bool underColours = c + 1 == kColColour;
+      setItem(r, c, new BodyCell(underColours ? Qt::NoItemFlags : editable));
     }
+    setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
   }
-  for (int r = 1; r < kGridRows; ++r) {
-    item(r, 0)->setText(QString::number(r));
+  for (int c = 0; c < kBodyColumns; ++c) {
+    setHorizontalHeaderItem(c, new QTableWidgetItem);
+  }
+  // The corner above the numbers shows their title.
+  if (auto* corner = findChild<QAbstractButton*>()) {
+    corner->installEventFilter(this);
   }
 }
 
+QTableWidgetItem* BodyGrid::Cell(int column, int row) const {
+  if (column < 1 || row < 1) {
+    return nullptr;
+  }
+  return item(row - 1, column - 1);
+}
+
 QString BodyGrid::CellText(int column, int row) const {
-  const QTableWidgetItem* cell = item(row, column);
+  if (row == 0 && column == 0) {
+    return cornerText_;
+  }
+  const QTableWidgetItem* cell = nullptr;
+  if (row == 0) {
+    cell = horizontalHeaderItem(column - 1);
+  } else if (column == 0) {
+    cell = verticalHeaderItem(row - 1);
+  } else {
+    cell = Cell(column, row);
+  }
   return cell != nullptr ? cell->text() : QString();
 }
 
 void BodyGrid::SetCellText(int column, int row, const QString& text) {
-  if (QTableWidgetItem* cell = item(row, column)) {
+  if (row == 0 && column == 0) {
+    cornerText_ = text;
+    if (auto* corner = findChild<QAbstractButton*>()) {
+      corner->setAccessibleName(text);
+      corner->update();
+    }
+    return;
+  }
+  QTableWidgetItem* cell = nullptr;
+  if (row == 0) {
+    cell = horizontalHeaderItem(column - 1);
+  } else if (column == 0) {
+    cell = verticalHeaderItem(row - 1);
+  } else {
+    cell = Cell(column, row);
+  }
+  if (cell != nullptr) {
     cell->setText(text);
   }
 }
 
+void BodyGrid::SelectCell(int column, int row) {
+  setCurrentCell(row - 1, column - 1, QItemSelectionModel::ClearAndSelect);
+}
+
+int BodyGrid::CurrentBodyRow() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.row() + 1 : 0;
+}
+
+int BodyGrid::CurrentGridColumn() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.column() + 1 : 0;
+}
+
+QPoint BodyGrid::CellAreaPoint(QPoint viewportPoint) const {
+  return viewportPoint + QPoint(verticalHeader()->width(), horizontalHeader()->height());
+}
+
 void BodyGrid::ShowBodyRows(int n) {
-  for (int r = 1; r < kGridRows; ++r) {
-    setRowHidden(r, r > n);
+  for (int r = 0; r < kBodyRows; ++r) {
+    setRowHidden(r, r + 1 > n);
   }
 }
 
 void BodyGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   const QModelIndex edited = currentIndex();
-  QTableWidget::closeEditor(editor, hint);
+  const bool tab = hint == QAbstractItemDelegate::EditNextItem;
+  const bool backtab = hint == QAbstractItemDelegate::EditPreviousItem;
+  // Tab in an open editor keeps its meaning outside the editor: it leaves the grid.
+  QTableWidget::closeEditor(editor, tab || backtab ? QAbstractItemDelegate::NoHint : hint);
+  if (tab || backtab) {
+    focusNextPrevChild(tab);
+  }
   if (edited.isValid()) {
-    Q_EMIT cellEditFinished(edited.column(), edited.row());
+    Q_EMIT cellEditFinished(edited.column() + 1, edited.row() + 1);
   }
 }
 
@@ -228,6 +438,16 @@ void BodyGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
       }
     });
   }
+}
+
+void BodyGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier &&
+      CurrentGridColumn() == kColVz && !InEditorMode()) {
+    Q_EMIT rightFromLastColumn(CurrentBodyRow());
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
 }
 
 void BodyGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -262,8 +482,29 @@ bool BodyGrid::DropPresetData(const QMimeData* mime, QPoint at) {
   if (!ok) {
     return false;
   }
-  Q_EMIT presetDropped(at.x(), at.y(), tag);
+  const QPoint cellArea = CellAreaPoint(at);
+  Q_EMIT presetDropped(cellArea.x(), cellArea.y(), tag);
   return true;
+}
+
+bool BodyGrid::eventFilter(QObject* watched, QEvent* event) {
+  auto* corner = qobject_cast<QWidget*>(watched);
+  if (corner != nullptr && corner->parentWidget() == this && event->type() == QEvent::Paint) {
+    // The corner is the title cell of the number column.
+    QPainter painter(corner);
+    const QRect rect = corner->rect();
+    const QRect cell = rect.adjusted(0, 0, -kGridLineWidth, -kGridLineWidth);
+    painter.fillRect(rect, palette().color(QPalette::Mid));
+    painter.fillRect(cell, kTitleColour);
+    const QFont font = GridFont(this, true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(font);
+    const int x = cell.left() + (cell.width() - metrics.horizontalAdvance(cornerText_)) / 2;
+    painter.drawText(QPoint(x, cell.top() + 2 + metrics.ascent()), cornerText_);
+    return true;
+  }
+  return QTableWidget::eventFilter(watched, event);
 }
 
 ColourColumn::ColourColumn(ViewSettings& view, QWidget* parent)
@@ -282,6 +523,7 @@ ColourColumn::ColourColumn(ViewSettings& view, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setTabKeyNavigation(false);  // Tab leaves the column; Up and Down move in it
   setAutoScroll(false);
   setColumnWidth(0, kDefaultColWidth + kGridLineWidth);
   setRowHeight(0, kDefaultRowHeight - 1 + kGridLineWidth);
@@ -289,7 +531,7 @@ ColourColumn::ColourColumn(ViewSettings& view, QWidget* parent)
     setRowHeight(r, kDefaultRowHeight + kGridLineWidth);
   }
   for (int r = 0; r < rowCount(); ++r) {
-    setItem(r, 0, NewCell(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    setItem(r, 0, new ColourCell(view, r + 1));
   }
 }
 
@@ -304,10 +546,30 @@ void ColourColumn::focusInEvent(QFocusEvent* event) {
   Q_EMIT armed();
 }
 
+void ColourColumn::keyPressEvent(QKeyEvent* event) {
+  const int r = currentRow();
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (r >= 0) {
+        Q_EMIT cellActivated(r);
+      }
+      event->accept();
+      return;
+    case Qt::Key_Left:
+      if (r >= 0) {
+        Q_EMIT leftToGrid(r);
+      }
+      event->accept();
+      return;
+    default:
+      QTableWidget::keyPressEvent(event);
+  }
+}
+
 void ColourColumn::mousePressEvent(QMouseEvent* event) {
-  inMousePress_ = true;
   QTableWidget::mousePressEvent(event);
-  inMousePress_ = false;
   const int r = rowAt(event->position().toPoint().y());
   if (event->button() == Qt::LeftButton && r >= 0) {
     Q_EMIT cellSelected(r);
@@ -317,13 +579,6 @@ void ColourColumn::mousePressEvent(QMouseEvent* event) {
 void ColourColumn::mouseReleaseEvent(QMouseEvent* event) {
   QTableWidget::mouseReleaseEvent(event);
   Q_EMIT armed();
-}
-
-void ColourColumn::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QTableWidget::currentChanged(current, previous);
-  if (!inMousePress_ && current.isValid()) {
-    Q_EMIT cellSelected(current.row());
-  }
 }
 
 }  // namespace kelvara

@@ -101,10 +101,12 @@ void THovedVindu::FormCreate() {
   windows_.Reset();
   helpFile_ = process.programFolder + QStringLiteral("Help/Kelvara.chm");
 
-  // Place and folders.
+  // Place and folders. The window fills the screen's available area (without its panels), frame
+  // included: a window manager fits the maximised window into it, and without one the window
+  // keeps the area as its geometry.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(QRect(QPoint(0, 0), screen->size()));
-  move(0, 0);
+    setGeometry(screen->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
   const QString userData = UserDataFolder();
   openDialogFolder_ = !userData.isEmpty() && QDir(userData).exists()
                           ? userData

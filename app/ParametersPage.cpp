@@ -54,6 +54,26 @@ QString MessageText(const Message& message) {
   return ToQ(message.text);
 }
 
+/// The name a screen reader speaks for a control captioned `caption`: the caption without the
+/// colons and spaces that end it on screen ("Window Width (km) :" is "Window Width (km)").
+QString Spoken(const QString& caption) {
+  QString name = caption;
+  while (!name.isEmpty() && (name.back() == QLatin1Char(':') || name.back().isSpace())) {
+    name.chop(1);
+  }
+  return name;
+}
+
+/// Disabled texts of the page in a grey that can still be read on its blue.
+void ReadableDisabledText(QWidget* widget) {
+  QPalette pal = widget->palette();
+  const QColor readable(55, 55, 55);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    pal.setColor(QPalette::Disabled, role, readable);
+  }
+  widget->setPalette(pal);
+}
+
 /// A spin box whose value only its arrows (and the arrow keys) change.
 class ArrowSpinBox : public QSpinBox {
  public:
@@ -147,8 +167,9 @@ struct ParametersPage::Impl {
     return widget;
   }
   QGroupBox* RadioGroup(const char* name, ParamText caption, std::initializer_list<ParamText> items,
-                        int x, int y, int w, int h, QButtonGroup*& group);
+                        int x, int y, int w, int h, QButtonGroup*& group, int columns = 1);
   void Build();
+  void PlaceScaleEdit();
   void Connect();
 
   // Handlers.
@@ -171,20 +192,26 @@ struct ParametersPage::Impl {
 
 QGroupBox* ParametersPage::Impl::RadioGroup(const char* name, ParamText caption,
                                             std::initializer_list<ParamText> items, int x, int y,
-                                            int w, int h, QButtonGroup*& group) {
+                                            int w, int h, QButtonGroup*& group, int columns) {
   auto* box = Place(new QGroupBox(ParamString(caption), content), name, x, y, w, h, true);
-  box->setAccessibleName(ParamString(caption));
+  box->setAccessibleName(Spoken(ParamString(caption)));
   group = new QButtonGroup(box);
+  // The items fill the columns from the top, one column after the other, each item a row of
+  // its own: (h - 20) / rows apart, never closer than an item is high.
+  constexpr int kItemHeight = 17;
+  const int count = static_cast<int>(items.size());
+  const int rows = (count + columns - 1) / columns;
+  const int pitch = std::max(kItemHeight, (h - 20) / rows);
+  const int columnWidth = (w - 8 - 2) / columns;
   int id = 0;
-  int top = 16;
   for (const ParamText item : items) {
     auto* button = new QRadioButton(ParamString(item), box);
     button->setObjectName(QStringLiteral("%1Item%2").arg(QLatin1String(name)).arg(id));
-    button->setAccessibleName(ParamString(item));
-    button->setGeometry(8, top, w - 12, 17);
+    button->setAccessibleName(Spoken(ParamString(item)));
+    button->setGeometry(8 + (id / rows) * columnWidth, 16 + (id % rows) * pitch, columnWidth,
+                        kItemHeight);
     group->addButton(button, id);
     ++id;
-    top += (h - 20) / static_cast<int>(items.size());
   }
   group->button(0)->setChecked(true);
   return box;
@@ -197,6 +224,7 @@ void ParametersPage::Impl::Build() {
   scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
   scrollBox->setFrameStyle(QFrame::NoFrame);
   scrollBox->setWidgetResizable(false);
+  scrollBox->setFocusPolicy(Qt::NoFocus);  // a container: the keys belong to its controls
   layout->addWidget(scrollBox);
   content = new QWidget;
   content->setObjectName(QStringLiteral("ScrollBox1Content"));
@@ -206,6 +234,7 @@ void ParametersPage::Impl::Build() {
   content->setPalette(pal);
   content->setAutoFillBackground(true);
   content->setFont(QFont(QStringLiteral("Arial"), 8));
+  ReadableDisabledText(content);
   scrollBox->setWidget(content);
   scrollBox->viewport()->setPalette(pal);
   scrollBox->viewport()->setAutoFillBackground(true);
@@ -216,7 +245,8 @@ void ParametersPage::Impl::Build() {
   spinEdit1->setRange(kMinBodies, kMaxBodies);
   spinEdit1->setValue(kMinBodies);
   spinEdit1->setToolTip(ParamString(ParamText::NumberOfBodiesHint));
-  spinEdit1->setAccessibleName(ParamString(ParamText::NumberOfBodies));
+  spinEdit1->setAccessibleName(Spoken(ParamString(ParamText::NumberOfBodies)));
+  staticText1->setAccessibleName(Spoken(staticText1->text()));
   staticText1->setBuddy(spinEdit1);
 
   bevel1 = Place(new QFrame(content), "Bevel1", kGridLeft - 2, kGridTop - 2, 10, 10, false);
@@ -253,13 +283,14 @@ void ParametersPage::Impl::Build() {
   radioGroup1->setToolTip(ParamString(ParamText::ScaleHint));
   edit1 = Place(new QLineEdit(content), "Edit1", 136, 210, 60, 21, true);
   edit1->setEnabled(false);
-  edit1->setAccessibleName(ParamString(ParamText::ScaleWindowWidth));
+  edit1->setAccessibleName(Spoken(ParamString(ParamText::ScaleWindowWidth)));
   edit1->raise();
+  PlaceScaleEdit();
 
   radioGroup3 = RadioGroup("RadioGroup3", ParamText::ProjectionPlane,
                            {ParamText::ProjectionXy, ParamText::ProjectionXz,
                             ParamText::ProjectionYz, ParamText::Projection3D},
-                           208, 165, 98, 72, projectionItems);
+                           208, 165, 98, 72, projectionItems, 2);
   radioGroup2 =
       RadioGroup("RadioGroup2", ParamText::PositionInWindow,
                  {ParamText::CentreOfMass, ParamText::BodyNo}, 312, 165, 214, 72, positionItems);
@@ -270,44 +301,60 @@ void ParametersPage::Impl::Build() {
   comboBoxCM = Place(new QComboBox(content), "ComboBoxCM", 445, 182, 75, 21, true);
   comboBoxCM->addItems(anchors);
   comboBoxCM->setCurrentIndex(0);
-  comboBoxCM->setAccessibleName(ParamString(ParamText::CentreOfMass));
   spinEdit2 = Place(new ArrowSpinBox(content), "SpinEdit2", 396, 209, 41, 22, true);
   spinEdit2->setRange(1, kMinBodies);
   spinEdit2->setValue(1);
   spinEdit2->setEnabled(false);
-  spinEdit2->setAccessibleName(ParamString(ParamText::BodyNo));
+  spinEdit2->setAccessibleName(Spoken(ParamString(ParamText::BodyNo)));
   comboBoxLegeme = Place(new QComboBox(content), "ComboBoxLegeme", 445, 210, 75, 21, true);
   comboBoxLegeme->addItems(anchors);
   comboBoxLegeme->setCurrentIndex(0);
-  comboBoxLegeme->setAccessibleName(ParamString(ParamText::BodyNo));
+  // A drop-down list is named by its label (its own name is the item shown): the two labels
+  // stand unseen beside the items of "Position in Window" that they belong to.
+  const struct {
+    QComboBox* box;
+    const char* labelName;
+    ParamText label;
+  } anchorLabels[] = {{comboBoxCM, "LabelComboBoxCM", ParamText::CentreOfMassAnchor},
+                      {comboBoxLegeme, "LabelComboBoxLegeme", ParamText::BodyAnchor}};
+  for (const auto& a : anchorLabels) {
+    auto* label = new QLabel(ParamString(a.label), content);
+    label->setObjectName(QLatin1String(a.labelName));
+    label->hide();
+    label->setBuddy(a.box);
+    a.box->setAccessibleName(ParamString(a.label));
+  }
 
   groupBox3 = Place(new QGroupBox(ParamString(ParamText::ThreeDParameters), content), "GroupBox3",
                     8, 242, 518, 40, true);
-  groupBox3->setAccessibleName(ParamString(ParamText::ThreeDParameters));
+  groupBox3->setAccessibleName(Spoken(ParamString(ParamText::ThreeDParameters)));
   staticText7 = Place(new QLabel(ParamString(ParamText::ViewDistance), groupBox3), "StaticText7", 8,
                       17, 80, 17, false);
   edit5 = Place(new QLineEdit(QStringLiteral("0.5"), groupBox3), "Edit5", 92, 15, 50, 21, false);
   edit5->setToolTip(ParamString(ParamText::ViewDistanceHint));
-  edit5->setAccessibleName(ParamString(ParamText::ViewDistance));
+  edit5->setAccessibleName(Spoken(ParamString(ParamText::ViewDistance)));
   staticText7->setBuddy(edit5);
   staticText8 = Place(new QLabel(ParamString(ParamText::ViewAngle), groupBox3), "StaticText8", 180,
                       17, 70, 17, false);
   edit6 = Place(new QLineEdit(QStringLiteral("20"), groupBox3), "Edit6", 252, 15, 50, 21, false);
   edit6->setToolTip(ParamString(ParamText::ViewAngleHint));
-  edit6->setAccessibleName(ParamString(ParamText::ViewAngle));
+  edit6->setAccessibleName(Spoken(ParamString(ParamText::ViewAngle)));
   staticText8->setBuddy(edit6);
+  for (QLabel* label : {staticText7, staticText8}) {
+    label->setAccessibleName(Spoken(label->text()));
+  }
   for (QWidget* w : std::initializer_list<QWidget*>{staticText7, edit5, staticText8, edit6}) {
     w->setEnabled(false);
   }
 
   groupBox1 = Place(new QGroupBox(ParamString(ParamText::Show), content), "GroupBox1", 8, 284, 518,
                     39, true);
-  groupBox1->setAccessibleName(ParamString(ParamText::Show));
+  groupBox1->setAccessibleName(Spoken(ParamString(ParamText::Show)));
   auto checkBox = [this](const char* name, ParamText text, ParamText hint, int x, int w) {
     auto* box = Place(new QCheckBox(ParamString(text), groupBox1), name, x, 16, w, 17, false);
     box->setLayoutDirection(Qt::RightToLeft);  // the text stands left of the box
     box->setToolTip(ParamString(hint));
-    box->setAccessibleName(ParamString(text));
+    box->setAccessibleName(Spoken(ParamString(text)));
     return box;
   };
   checkBox1 = checkBox("CheckBox1", ParamText::ScaledSize, ParamText::ScaledSizeHint, 8, 100);
@@ -321,7 +368,7 @@ void ParametersPage::Impl::Build() {
   groupBox2 = Place(new QGroupBox(ParamString(ParamText::CentreOfMassVelocity), content),
                     "GroupBox2", 8, 325, 518, 46, true);
   groupBox2->setToolTip(ParamString(ParamText::CentreOfMassVelocityHint));
-  groupBox2->setAccessibleName(ParamString(ParamText::CentreOfMassVelocity));
+  groupBox2->setAccessibleName(Spoken(ParamString(ParamText::CentreOfMassVelocity)));
   const std::array<ParamText, 3> velLabels = {ParamText::VxLabel, ParamText::VyLabel,
                                               ParamText::VzLabel};
   const std::array<const char*, 3> velNames = {"Edit2", "Edit3", "Edit4"};
@@ -332,7 +379,8 @@ void ParametersPage::Impl::Build() {
                         60, 17, false);
     auto* edit = Place(new QLineEdit(QStringLiteral("0"), groupBox2), velNames[i], x + 62, 18, 80,
                        21, false);
-    edit->setAccessibleName(ParamString(velLabels[i]));
+    edit->setAccessibleName(Spoken(ParamString(velLabels[i])));
+    label->setAccessibleName(Spoken(label->text()));
     label->setBuddy(edit);
     cmVelEdits[i] = edit;
   }
@@ -343,22 +391,33 @@ void ParametersPage::Impl::Build() {
                        289, 376, 52, 21, true);
   radioButton2 = Place(new QRadioButton(ParamString(ParamText::White), content), "RadioButton2",
                        344, 376, 56, 21, true);
+  staticText2->setAccessibleName(Spoken(staticText2->text()));
   for (QRadioButton* b : {radioButton1, radioButton2}) {
     b->setToolTip(ParamString(ParamText::BackgroundHint));
-    b->setAccessibleName(b->text());
+    b->setAccessibleName(Spoken(b->text()));
   }
   radioButton1->setChecked(true);
 
   okBtn =
       Place(new QPushButton(ParamString(ParamText::Ok), content), "OKBtn", 8, 398, 75, 25, true);
   okBtn->setDefault(true);
-  okBtn->setAccessibleName(ParamString(ParamText::Ok));
+  okBtn->setAccessibleName(Spoken(ParamString(ParamText::Ok)));
   avbrytBtn = Place(new QPushButton(ParamString(ParamText::Close), content), "AvbrytBtn", 459, 398,
                     75, 25, true);
-  avbrytBtn->setAccessibleName(ParamString(ParamText::Close));
+  avbrytBtn->setAccessibleName(Spoken(ParamString(ParamText::Close)));
   page->installEventFilter(new DefaultButtonKeys(okBtn, avbrytBtn, page));
 
   SetStringGridHeight();
+}
+
+void ParametersPage::Impl::PlaceScaleEdit() {
+  // The window width's edit stands right of its item's text, colon included, inside the group.
+  const QAbstractButton* item = scaleItems->button(1);
+  const int textRight = radioGroup1->x() + item->x() + item->sizeHint().width();
+  const int groupRight = radioGroup1->x() + radioGroup1->width() - 4;
+  const int left = std::max(edit1->x(), textRight + 2);
+  edit1->setGeometry(left, edit1->y(), std::clamp(groupRight - left, 0, edit1->width()),
+                     edit1->height());
 }
 
 void ParametersPage::Impl::Connect() {
@@ -399,19 +458,31 @@ void ParametersPage::Impl::Connect() {
                    [this](int x, int y, int tag) { page->StringGrid1DragDrop(x, y, tag); });
   QObject::connect(strip, &PresetStrip::presetActivated, &context, [this](int tag) {
     // From the keyboard: the body goes to the name of the grid's current row.
-    const int row = std::max(grid->currentRow(), 1);
+    const int row = std::max(grid->CurrentBodyRow(), 1);
     page->StringGrid1DragDrop(kNumberColWidth + kDefaultColWidth / 2,
                               kHeaderRowHeight + 2 + (row - 1) * kRowPitch + kRowPitch / 2, tag);
   });
   QObject::connect(colours, &ColourColumn::armed, &context, [this] { colourPickArmed = true; });
   QObject::connect(colours, &ColourColumn::cellSelected, &context,
                    [this](int r) { StringGrid2SelectCell(r); });
+  QObject::connect(colours, &ColourColumn::cellActivated, &context, [this](int r) {
+    colourPickArmed = true;
+    StringGrid2SelectCell(r);
+  });
+  // The arrows cross between the last velocity cell and the colour cell of the same row.
+  QObject::connect(grid, &BodyGrid::rightFromLastColumn, &context, [this](int row) {
+    colours->setCurrentCell(row - 1, 0, QItemSelectionModel::ClearAndSelect);
+    colours->setFocus(Qt::OtherFocusReason);
+  });
+  QObject::connect(colours, &ColourColumn::leftToGrid, &context,
+                   [this](int r) { page->SelectGridCell(kColVz, r + 1); });
   QObject::connect(okBtn, &QPushButton::clicked, &context, [this] { Q_EMIT page->okClicked(); });
   QObject::connect(avbrytBtn, &QPushButton::clicked, &context,
                    [this] { Q_EMIT page->closeClicked(); });
 }
 
 void ParametersPage::Impl::SpinEdit1Change() {
+  const bool countHasFocus = spinEdit1->hasFocus();
   grid->SetAlwaysShowEditor(false);
   spinEdit1->setEnabled(false);
   const int n = spinEdit1->value();
@@ -427,8 +498,15 @@ void ParametersPage::Impl::SpinEdit1Change() {
   SetStringGridHeight();
   spinEdit2->setMaximum(n);
   spinEdit2->setValue(1);
-  page->SelectGridCell(1, 1);
   spinEdit1->setEnabled(true);
+  // The grid's first cell becomes current; the focus goes there unless the count is being
+  // changed from the keyboard, whose next arrow key belongs to the count still.
+  if (countHasFocus) {
+    grid->SelectCell(kColName, 1);
+    spinEdit1->setFocus(Qt::OtherFocusReason);
+  } else {
+    page->SelectGridCell(kColName, 1);
+  }
 }
 
 void ParametersPage::Impl::FlyttKontrollene(int rows) {
@@ -498,8 +576,9 @@ void ParametersPage::Impl::ReportCellFailure(const Message& message) {
 }
 
 void ParametersPage::Impl::StringGrid1SetEditText(int column, int row, const QString& value) {
-  // Only a cell the user has left is checked; Tab may already have opened the next cell.
-  if (grid->InEditorMode() && grid->currentRow() == row && grid->currentColumn() == column) {
+  // Only a cell the user has left is checked, not one whose editor is still open.
+  if (grid->InEditorMode() && grid->CurrentBodyRow() == row &&
+      grid->CurrentGridColumn() == column) {
     return;
   }
   if (const auto failure = CheckCellWhileEditing(column, row, ToStd(value))) {
@@ -636,7 +715,7 @@ void ParametersPage::SetLastSetupPerspective(bool perspective) {
 }
 
 void ParametersPage::SelectGridCell(int column, int row) {
-  d_->grid->setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
+  d_->grid->SelectCell(column, row);
   d_->grid->setFocus(Qt::OtherFocusReason);
 }
 

@@ -93,9 +93,12 @@ PresetHandle::PresetHandle(int tag, QWidget* parent) : QWidget(parent), tag_(tag
   setAutoFillBackground(false);
   setCursor(Qt::OpenHandCursor);
   setFocusPolicy(Qt::TabFocus);
-  setToolTip(PresetHint(tag));
+  // The hint tells both ways of placing the body: dragging it, and Space from the keyboard.
+  const QString hint =
+      PresetHint(tag) + QLatin1Char('\n') + ParamString(ParamText::PresetKeyboardHint);
+  setToolTip(hint);
   setAccessibleName(PresetNameFromHint(PresetHint(tag)));
-  setAccessibleDescription(PresetHint(tag));
+  setAccessibleDescription(hint);
 }
 
 void PresetHandle::paintEvent(QPaintEvent* /*event*/) {
@@ -141,7 +144,7 @@ void PresetHandle::mouseMoveEvent(QMouseEvent* event) {
   pressed_ = false;
   auto* mime = new QMimeData;
   mime->setData(kPresetMimeType, QByteArray::number(tag_));
-  mime->setText(toolTip());
+  mime->setText(PresetHint(tag_));
   auto* drag = new QDrag(this);
   drag->setMimeData(mime);
   drag->exec(Qt::CopyAction);

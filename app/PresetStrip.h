@@ -32,7 +32,7 @@ QString PresetNameFromHint(const QString& hint);
 inline constexpr const char* kPresetMimeType = "application/x-kelvara-preset";
 
 /// One transparent drag handle laid over a body of the strip. From the keyboard, Space or Enter
-/// on a focused handle stands for dropping it on the current row's name.
+/// on a focused handle stands for dropping it on the current row's name; its hint says both.
 class PresetHandle : public QWidget {
   Q_OBJECT
  public:

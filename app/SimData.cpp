@@ -382,7 +382,7 @@ bool TSimDataForm::OKBtnClick() {
     simView_->StaticText3()->show();
 
   // The graphs start empty, in the bodies' colours; the read-out waits hidden at its place.
-  graphsPage_->ClearAndColourSeries(view);
+  graphsPage_->ClearAndColourSeries(view, state.bodyCount, orbitNames);
   orbitData_->hide();
   orbitData_->PlaceOnPage(simPageWidth);
 

@@ -155,7 +155,7 @@ std::vector<double> AxisTicks(AxisRange range, int lengthPx, int spacingPx, doub
   const double span = range.maximum - range.minimum;
   if (!(span > 0) || !std::isfinite(span) || lengthPx <= 0 || spacingPx <= 0)
     return ticks;
-  const int wanted = std::max(2, lengthPx / spacingPx);
+  const int wanted = std::max(3, lengthPx / spacingPx);
   const double rough = span / wanted;
   const double power = std::pow(10.0, std::floor(std::log10(rough)));
   double step = 10 * power;
@@ -166,11 +166,95 @@ std::vector<double> AxisTicks(AxisRange range, int lengthPx, int spacingPx, doub
     }
   if (minStep > 0 && step < minStep && span >= 2 * minStep)
     step = minStep;
+  auto count = [&](double s) {
+    return std::floor(range.maximum / s) - std::ceil(range.minimum / s) + 1;
+  };
+  // Fewer than three labels: the next smaller step of the 1, 2, 5 series until there are three.
+  while (count(step) < 3) {
+    const double unit = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = std::round(step / unit);
+    step = mantissa >= 5 ? 2 * unit : (mantissa >= 2 ? unit : unit / 2);
+  }
   const double first = std::ceil(range.minimum / step);
   const double last = std::floor(range.maximum / step);
   for (double k = first; k <= last && ticks.size() < 1000; k += 1)
     ticks.push_back(k * step);
   return ticks;
+}
+
+std::string LabelPattern(std::string_view pattern, const std::vector<double>& ticks) {
+  double step = 0.0;
+  for (size_t k = 1; k < ticks.size(); ++k) {
+    const double gap = ticks[k] - ticks[k - 1];
+    if (gap > 0 && (step == 0.0 || gap < step))
+      step = gap;
+  }
+  auto readsBack = [&](const std::string& p) {
+    for (double tick : ticks) {
+      const double tolerance = step > 0 ? step * 1e-6 : std::fabs(tick) * 1e-9;
+      const double shown = std::strtod(FormatDecimal(tick, p, '.').c_str(), nullptr);
+      if (!(std::fabs(shown - tick) <= tolerance))
+        return false;
+    }
+    return true;
+  };
+  if (readsBack(std::string(pattern)))
+    return std::string(pattern);
+  // Decimals go after the last digit of the mantissa (before an exponent).
+  std::string p(pattern);
+  size_t insertAt = std::min(p.find_first_of("Ee"), p.size());
+  if (p.find('.') == std::string::npos)
+    p.insert(insertAt++, ".");
+  for (int extra = 1; extra <= 15; ++extra) {
+    p.insert(insertAt, "0");
+    if (readsBack(p))
+      break;
+  }
+  return p;
+}
+
+std::vector<AxisLabel> AxisLabels(AxisRange range, int lengthPx, int spacingPx, double minStep,
+                                  std::string_view pattern, char decimalPoint) {
+  const std::vector<double> ticks = AxisTicks(range, lengthPx, spacingPx, minStep);
+  const std::string shown = LabelPattern(pattern, ticks);
+  std::vector<AxisLabel> labels;
+  labels.reserve(ticks.size());
+  for (double tick : ticks)
+    labels.push_back({tick, FormatDecimal(tick, shown, decimalPoint)});
+  return labels;
+}
+
+namespace {
+
+/// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double Luminance(double r, double g, double b) {
+  auto linear = [](double c) {
+    c /= 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+}  // namespace
+
+double ContrastWithWhite(Colour colour) {
+  const double l = Luminance(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  return 1.05 / (l + 0.05);
+}
+
+Colour ReadableLineColour(Colour colour) {
+  constexpr double kMinContrast = 3.0;
+  if (ContrastWithWhite(colour) >= kMinContrast)
+    return colour;
+  const double r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  for (double f = 0.98; f > 0; f -= 0.02) {
+    const Colour darker =
+        RgbColour(static_cast<int>(std::lround(r * f)), static_cast<int>(std::lround(g * f)),
+                  static_cast<int>(std::lround(b * f)));
+    if (ContrastWithWhite(darker) >= kMinContrast)
+      return darker;
+  }
+  return RgbColour(0, 0, 0);
 }
 
 }  // namespace kelvara

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "view/ViewSettings.h"
+
 namespace kelvara {
 
 /// One axis range [unit of the axis].
@@ -40,7 +42,31 @@ std::string_view AccelerationAxisPattern(double m);
 std::string_view EnergyAxisPattern();
 
 /// Label positions for an axis range: multiples of a step of 1, 2 or 5 times a power of ten,
-/// at least `minStep` apart, about `lengthPx` / `spacingPx` of them, inside the range.
+/// at least `minStep` apart, about `lengthPx` / `spacingPx` of them, inside the range. A range
+/// that is not empty always gets at least three; the step then goes below `minStep` if need be.
 std::vector<double> AxisTicks(AxisRange range, int lengthPx, int spacingPx, double minStep = 0.0);
+
+/// `pattern` with just enough decimals added that each of `ticks` formatted with it reads back
+/// as its own value (the pattern itself when it already does): a narrow band such as
+/// 1.46E+8 ... 1.54E+8 needs "0.00E+0" where "0.0E+0" would print every label as 1.5E+8.
+std::string LabelPattern(std::string_view pattern, const std::vector<double>& ticks);
+
+/// One label of an axis: the value it stands at and its text.
+struct AxisLabel {
+  double value = 0.0;
+  std::string text;
+};
+
+/// The labels of an axis: AxisTicks of the range, each written with LabelPattern of `pattern`.
+std::vector<AxisLabel> AxisLabels(AxisRange range, int lengthPx, int spacingPx, double minStep,
+                                  std::string_view pattern, char decimalPoint = '.');
+
+/// The colour a series line is drawn in on the white plot area: `colour` itself when it stands
+/// out from white by a contrast ratio of at least 3:1, else the same hue darkened until it
+/// does (the Sun's yellow becomes an olive that can be read). 0x00BBGGRR.
+Colour ReadableLineColour(Colour colour);
+
+/// The contrast ratio of `colour` against white, 1 (white) to 21 (black).
+double ContrastWithWhite(Colour colour);
 
 }  // namespace kelvara

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMimeData>
@@ -49,22 +51,13 @@ char DecimalPoint() {
                                                        : '.';
 }
 
-/// Replaces the labels of a category axis by `ticks` formatted with `pattern`, dropping a label
-/// equal to the one before it.
-void SetLabels(QCategoryAxis* axis, AxisRange range, const std::vector<double>& ticks,
-               const std::string& pattern) {
+/// Replaces the labels of a category axis by `labels`; each label stands at its value.
+void SetLabels(QCategoryAxis* axis, AxisRange range, const std::vector<AxisLabel>& labels) {
   for (const QString& label : axis->categoriesLabels())
     axis->remove(label);
   axis->setStartValue(range.minimum);
-  const char point = DecimalPoint();
-  QString previous;
-  for (double tick : ticks) {
-    const QString label = QString::fromStdString(FormatDecimal(tick, pattern, point));
-    if (label == previous)
-      continue;
-    axis->append(label, tick);
-    previous = label;
-  }
+  for (const AxisLabel& label : labels)
+    axis->append(QString::fromStdString(label.text), label.value);
   axis->setRange(range.minimum, range.maximum);
 }
 
@@ -74,6 +67,13 @@ QStringList LabelsOf(QCategoryAxis* axis) {
     return axis->endValue(a) < axis->endValue(b);
   });
   return labels;
+}
+
+/// Shows or hides the legend entry of a series.
+void SetInLegend(QLineSeries* line, bool shown) {
+  if (QChart* chart = line->chart())
+    for (QLegendMarker* marker : chart->legend()->markers(line))
+      marker->setVisible(shown);
 }
 
 /// A usable axis range: an empty or reversed range is widened around its value.
@@ -122,6 +122,7 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
   scrollBox_->setToolTip(GraphPageText(GraphText::ScrollHint));
   scrollBox_->setAccessibleDescription(GraphPageText(GraphText::ScrollHint));
   scrollBox_->setWidgetResizable(false);
+  scrollBox_->setFocusPolicy(Qt::NoFocus);  // a container: the charts are the tab stops
   layout->addWidget(scrollBox_);
   content_ = new QWidget;
   content_->setObjectName(QStringLiteral("GraphsContent"));
@@ -149,12 +150,14 @@ GraphsPage::GraphsPage(QWidget* parent) : QWidget(parent) {
   zeroPen.setWidth(2);
   zeroPen.setColor(Qt::black);
   series_[static_cast<std::size_t>(GraphSeries::xAxis)]->setPen(zeroPen);
+  SetInLegend(series_[static_cast<std::size_t>(GraphSeries::xAxis)], false);  // a reference line
 
   connect(charts_[kDistance].view, &GraphChartView::clicked, this, &GraphsPage::rChartClick);
   connect(charts_[kAcceleration].view, &GraphChartView::clicked, this, &GraphsPage::aChartClick);
   connect(charts_[kSpeed].view, &GraphChartView::clicked, this, &GraphsPage::vChartClick);
   connect(charts_[kEnergy].view, &GraphChartView::clicked, this, &GraphsPage::EChartClick);
   SetChartSizes(800, 600);
+  ClearAndColourSeries(ViewSettings{}, 2, ShortNames{});
 }
 
 void GraphsPage::BuildChart(Chart which, const char* name, const QString& leftTitle,
@@ -164,7 +167,12 @@ void GraphsPage::BuildChart(Chart which, const char* name, const QString& leftTi
   parts.series = std::move(series);
   parts.chart = new QChart;
   parts.chart->setObjectName(QString::fromLatin1(name));
-  parts.chart->legend()->hide();
+  // Each series has its entry in the legend above the plot.
+  parts.chart->legend()->setAlignment(Qt::AlignTop);
+  parts.chart->legend()->setLabelColor(Qt::black);
+  parts.chart->legend()->setBackgroundVisible(false);
+  parts.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a piece of the line
+  parts.chart->legend()->show();
   parts.chart->setAnimationOptions(QChart::NoAnimation);
   parts.chart->setBackgroundBrush(QColor(192, 192, 192));
   parts.chart->setBackgroundRoundness(0);
@@ -223,26 +231,49 @@ void GraphsPage::SetChartSizes(int mainClientWidth, int mainClientHeight) {
   content_->resize(2 * kEdge + 2 * w + kGap, 2 * kEdge + 2 * h + kGap);
 }
 
-void GraphsPage::ClearAndColourSeries(const ViewSettings& view) {
+void GraphsPage::ClearAndColourSeries(const ViewSettings& view, int bodyCount,
+                                      const ShortNames& names) {
   recorder_.Clear();
   for (QLineSeries* line : series_)
     line->clear();
   handedRevision_ = recorder_.Revision();
-  auto colour = [this](GraphSeries s, QColor c) {
-    series_[static_cast<std::size_t>(s)]->setColor(c);
+  auto name = [&names](int body) {
+    const std::string& text = names[static_cast<std::size_t>(body)];
+    return text.empty() ? QString::number(body) : QString::fromStdString(text);
+  };
+  auto pair = [&name](int i, int j) {
+    return GraphPageText(GraphText::LegendPair).arg(name(i), name(j));
   };
   const auto& body = view.bodyColour;
-  colour(GraphSeries::r1, ToQColor(body[2]));
-  colour(GraphSeries::r2, ToQColor(body[3]));
-  colour(GraphSeries::r3, Qt::black);
-  colour(GraphSeries::v1, ToQColor(body[1]));
-  colour(GraphSeries::v2, ToQColor(body[2]));
-  colour(GraphSeries::v3, ToQColor(body[3]));
-  colour(GraphSeries::a1, ToQColor(body[1]));
-  colour(GraphSeries::a2, ToQColor(body[2]));
-  colour(GraphSeries::a3, ToQColor(body[3]));
-  colour(GraphSeries::Ek, Qt::black);
-  colour(GraphSeries::Ep, Qt::black);
+  const bool third = bodyCount == 3;
+  const struct {
+    GraphSeries series;
+    Colour colour;
+    QString legend;
+    bool inUse;
+  } looks[] = {
+      {GraphSeries::r1, body[2], pair(1, 2), true},
+      {GraphSeries::r2, body[3], pair(1, 3), third},
+      {GraphSeries::r3, RgbColour(0, 0, 0), pair(2, 3), third},
+      {GraphSeries::v1, body[1], name(1), true},
+      {GraphSeries::v2, body[2], name(2), true},
+      {GraphSeries::v3, body[3], name(3), third},
+      {GraphSeries::a1, body[1], name(1), true},
+      {GraphSeries::a2, body[2], name(2), true},
+      {GraphSeries::a3, body[3], name(3), third},
+      {GraphSeries::Ek, RgbColour(0, 0, 0), GraphPageText(GraphText::LegendKinetic), true},
+      {GraphSeries::Ep, RgbColour(0, 0, 0), GraphPageText(GraphText::LegendPotential), true},
+  };
+  for (const auto& look : looks) {
+    QLineSeries* line = series_[static_cast<std::size_t>(look.series)];
+    line->setColor(ToQColor(ReadableLineColour(look.colour)));
+    line->setName(look.legend);
+    SetInLegend(line, look.inUse);
+  }
+  // Kinetic and potential energy are both black: the potential energy is dashed.
+  QPen dashed = series_[static_cast<std::size_t>(GraphSeries::Ep)]->pen();
+  dashed.setStyle(Qt::DashLine);
+  series_[static_cast<std::size_t>(GraphSeries::Ep)]->setPen(dashed);
 }
 
 void GraphsPage::AddGraphPoints(const SimulationState& s) {
@@ -304,16 +335,18 @@ void GraphsPage::LabelLeftAxis(Chart chart) {
   const AxisRange shown = Drawable(parts.leftRange);
   const double minStep = chart == kAcceleration ? 0.0 : 2.0;
   const int length = std::max(parts.view->height() - 60, 40);
-  SetLabels(parts.left, shown, AxisTicks(shown, length, kLeftLabelSpacingPx, minStep),
-            parts.leftPattern);
+  SetLabels(
+      parts.left, shown,
+      AxisLabels(shown, length, kLeftLabelSpacingPx, minStep, parts.leftPattern, DecimalPoint()));
 }
 
 void GraphsPage::LabelBottomAxis(Chart chart) {
   ChartParts& parts = charts_[chart];
   const AxisRange shown = Drawable(parts.bottomRange);
   const int length = std::max(parts.view->width() - 80, 40);
-  SetLabels(parts.bottom, shown, AxisTicks(shown, length, kBottomLabelSpacingPx, 2.0),
-            parts.bottomPattern);
+  SetLabels(
+      parts.bottom, shown,
+      AxisLabels(shown, length, kBottomLabelSpacingPx, 2.0, parts.bottomPattern, DecimalPoint()));
 }
 
 void GraphsPage::FormaterGrafer(double time) {

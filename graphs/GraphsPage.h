@@ -15,6 +15,7 @@
 #include "core/SimulationState.h"
 #include "graphs/GraphFormat.h"
 #include "graphs/GraphRecorder.h"
+#include "graphs/OrbitData.h"
 #include "view/ViewSettings.h"
 
 class QAction;
@@ -67,8 +68,11 @@ class GraphsPage : public QWidget {
   /// each chart is (width − 40) div 2 by (height − 110) div 2, in a 2 × 2 arrangement 5 apart.
   void SetChartSizes(int mainClientWidth, int mainClientHeight);
 
-  /// Set-up: empties the recorder and all twelve series and colours them from the body colours.
-  void ClearAndColourSeries(const ViewSettings& view);
+  /// Set-up: empties the recorder and all twelve series, colours them from the body colours
+  /// (a colour too light for the white plot area drawn darker) and names them in the legends
+  /// after the bodies' short `names` [1..n]; series of a third body stay out of the legend
+  /// when `bodyCount` is 2.
+  void ClearAndColourSeries(const ViewSettings& view, int bodyCount, const ShortNames& names);
 
   /// Records one painting step's points; on running out of memory shows "Insufficient memory to
   /// draw the graph.", empties all series and goes on with the next step.

@@ -87,8 +87,8 @@ OrbitDataLayout OrbitDataBoxLayout(int bodyCount, const ViewSettings& view) {
   return layout;
 }
 
-int OrbitDataLeft(int simPageWidth) {
-  return simPageWidth - kOrbitDataWidth - kOrbitDataRightMargin;
+int OrbitDataLeft(int simPageWidth, int boxWidth) {
+  return simPageWidth - boxWidth - kOrbitDataRightMargin;
 }
 
 std::string ReadoutNumber(double value, char decimal) {

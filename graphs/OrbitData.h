@@ -20,7 +20,8 @@ inline constexpr int kOrbitDataTop = 4;           ///< [px]
 inline constexpr int kOrbitDataRightMargin = 22;  ///< gap to the page's right edge [px]
 inline constexpr int kOrbitDataLineHeight = 15;   ///< [px]
 inline constexpr int kOrbitDataFontPixels = 11;   ///< font "Arial" [px]
-inline constexpr int kOrbitDataTabStop = 56;  ///< room for an 8-letter name before the value [px]
+inline constexpr int kOrbitDataTabStop =
+    56;  ///< least tab stop: an 8-letter name of narrow letters [px]
 inline constexpr Colour kOrbitDataBackground = 0xFFF7E3;  ///< 0x00BBGGRR
 
 /// The body names of the read-outs, [1..10] (the parameters page's short names).
@@ -44,8 +45,8 @@ struct OrbitDataLayout {
 /// Banedata's layout for n = bodyCount bodies and the view's four section switches.
 OrbitDataLayout OrbitDataBoxLayout(int bodyCount, const ViewSettings& view);
 
-/// The left edge of the box on a page `simPageWidth` wide [px].
-int OrbitDataLeft(int simPageWidth);
+/// The left edge of a box `boxWidth` wide on a page `simPageWidth` wide [px].
+int OrbitDataLeft(int simPageWidth, int boxWidth = kOrbitDataWidth);
 
 /// A value as the read-out shows it: scientific notation with 4 significant digits, the exponent
 /// with its sign and without leading zeros ("2.978E+4", "-5.300E+33", "0.000E+0"), `decimal` as

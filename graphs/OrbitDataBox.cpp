@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 #include "app/Msgdlg.h"
 #include "app/Settings.h"
@@ -82,16 +85,65 @@ OrbitDataBox::OrbitDataBox(QWidget* page)
   buffer_->move(0, kOrbitDataTop);
   hide();
   buffer_->hide();
+  page->installEventFilter(this);  // a resized page may need the scroll bar, or no more
 }
 
 void OrbitDataBox::PlaceOnPage(int simPageWidth) {
-  move(OrbitDataLeft(simPageWidth), kOrbitDataTop);
+  simPageWidth_ = simPageWidth;
+  FitToPage();
+}
+
+void OrbitDataBox::FitToPage() {
+  // Room below the top: the page's height less the box's top and as much again at the bottom.
+  const int room = parentWidget() != nullptr ? parentWidget()->height() - 2 * kOrbitDataTop : 0;
+  const bool scrolls = room > 0 && contentHeight_ > room;
+  setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setFixedHeight(scrolls ? room : contentHeight_);
+  const int scrollBar =
+      scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+  setFixedWidth(textWidth_ + scrollBar);
+  move(OrbitDataLeft(simPageWidth_, width()), kOrbitDataTop);
+}
+
+void OrbitDataBox::FitColumns(const std::vector<std::string>& lines) {
+  constexpr int kGap = 8;  // between the widest name and its value [px]
+  const QFontMetrics metrics(font());
+  int names = 0, titles = 0;
+  for (const std::string& line : lines) {
+    const QString text = QString::fromStdString(line);
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+      titles = std::max(titles, metrics.horizontalAdvance(text));
+    else
+      names = std::max(names, metrics.horizontalAdvance(text.left(tab)));
+  }
+  const int tabStop = std::max(kOrbitDataTabStop, names + kGap);
+  // The widest value the read-out writes: sign, four digits, a two-digit exponent.
+  const int values = metrics.horizontalAdvance(QString::fromStdString(ReadoutNumber(-8.888e88)));
+  const int chrome = 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()) + 4;
+  const int width = std::max({kOrbitDataWidth, tabStop + values + chrome, titles + chrome});
+  if (tabStop != static_cast<int>(tabStopDistance())) {
+    setTabStopDistance(tabStop);
+    buffer_->setTabStopDistance(tabStop);
+  }
+  if (width != textWidth_) {
+    textWidth_ = width;
+    buffer_->setFixedWidth(width);
+    FitToPage();
+  }
+}
+
+bool OrbitDataBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize)
+    FitToPage();
+  return QPlainTextEdit::eventFilter(watched, event);
 }
 
 bool OrbitDataBox::Banedata(int bodyCount, ViewSettings& view) {
   hide();
   const OrbitDataLayout layout = OrbitDataBoxLayout(bodyCount, view);
-  setFixedHeight(layout.height);
+  contentHeight_ = layout.height;
+  FitToPage();
   buffer_->setFixedHeight(layout.height);
   view.orbitDataShown = layout.shown;
   setVisible(layout.shown);
@@ -107,7 +159,10 @@ void OrbitDataBox::WriteReadouts(const SimulationState& s, const ViewSettings& v
   const std::vector<std::string> lines =
       OrbitDataLines(s, view, names, TranslatedOrbitDataLabels(), decimal);
   buffer_->setPlainText(QString::fromStdString(JoinLines(lines)));
+  FitColumns(lines);
+  const int scrolled = verticalScrollBar()->value();
   setPlainText(buffer_->toPlainText());
+  verticalScrollBar()->setValue(scrolled);
 }
 
 bool OrbitDataBox::CopyOrbitData() {

@@ -45,10 +45,13 @@ class OrbitDataBox : public QPlainTextEdit {
 
   /// Sizes `RE` and `RE1` for the sections that are on, shows or hides `RE`, sets
   /// view.orbitDataShown and announces whether Copy and Print Orbit Data are enabled. Returns
-  /// view.orbitDataShown.
+  /// view.orbitDataShown. A box taller than its page stops 4 pixels above the page's bottom
+  /// and scrolls, a scroll bar wider.
   bool Banedata(int bodyCount, ViewSettings& view);
 
-  /// Builds the text of the current state in `RE1` and copies it into `RE`.
+  /// Builds the text of the current state in `RE1` and copies it into `RE`, keeping the place
+  /// the box is scrolled to. The tab stop leaves room for the widest name, and the box is at
+  /// least 135 pixels wide and as wide as its names and values need.
   void WriteReadouts(const SimulationState& s, const ViewSettings& view, const ShortNames& names,
                      char decimal = ProcessSeparators().decimal);
 
@@ -79,10 +82,20 @@ class OrbitDataBox : public QPlainTextEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  /// Tab stop and width of the text for `lines`: the names before the tabs, the widest value
+  /// after them and the section titles.
+  void FitColumns(const std::vector<std::string>& lines);
+  /// Height, scroll bar, width and place of the box on its page as it is now.
+  void FitToPage();
+
   QPlainTextEdit* buffer_;
   OrbitDataPrinting* printing_ = nullptr;
+  int simPageWidth_ = 0;
+  int contentHeight_ = 0;            ///< (lines + sections) · 15 [px]
+  int textWidth_ = kOrbitDataWidth;  ///< the box's width without a scroll bar [px]
 };
 
 }  // namespace kelvara

@@ -31,6 +31,9 @@ constexpr std::array<const char*, static_cast<size_t>(GraphText::Count_)> kTexts
     QT_TRANSLATE_NOOP("ResourceStrings", "Acceleration 3 /m/s2"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Kinetic energy /J"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Potential energy /J"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Kinetic energy"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Potential energy"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "%1 - %2"),
 };
 
 }  // namespace

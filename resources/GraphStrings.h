@@ -30,6 +30,9 @@ enum class GraphText {
   CsvAcceleration3,   ///< "Acceleration 3 /m/s2"
   CsvKinetic,         ///< "Kinetic energy /J"
   CsvPotential,       ///< "Potential energy /J"
+  LegendKinetic,      ///< "Kinetic energy" (legend)
+  LegendPotential,    ///< "Potential energy" (legend)
+  LegendPair,         ///< "%1 - %2" (legend of a distance: the two bodies' names)
   Count_
 };
 

@@ -70,7 +70,48 @@ constexpr std::array<const char*, static_cast<int>(ParamText::Count_)> kTexts = 
     QT_TRANSLATE_NOOP("ResourceStrings", "Click on a body and drag it to a name field. This is "),
     QT_TRANSLATE_NOOP("ResourceStrings", "the"),
     QT_TRANSLATE_NOOP("ResourceStrings", "a"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Press Space to put it on the current row of the grid."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Body %1 colour: %2"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Place of the center of mass"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Place of the body"),
 };
+
+struct ColourText {
+  unsigned int colour;  // 0x00BBGGRR
+  const char* name;
+};
+
+constexpr unsigned int Rgb(unsigned int r, unsigned int g, unsigned int b) {
+  return r | (g << 8) | (b << 16);
+}
+
+constexpr std::array<ColourText, 25> kColourNames = {{
+    {Rgb(0, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "black")},
+    {Rgb(255, 255, 255), QT_TRANSLATE_NOOP("ResourceStrings", "white")},
+    {Rgb(128, 128, 128), QT_TRANSLATE_NOOP("ResourceStrings", "grey")},
+    {Rgb(192, 192, 192), QT_TRANSLATE_NOOP("ResourceStrings", "silver")},
+    {Rgb(64, 64, 64), QT_TRANSLATE_NOOP("ResourceStrings", "dark grey")},
+    {Rgb(255, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "red")},
+    {Rgb(128, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "maroon")},
+    {Rgb(165, 42, 42), QT_TRANSLATE_NOOP("ResourceStrings", "brown")},
+    {Rgb(255, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "orange")},
+    {Rgb(255, 186, 117), QT_TRANSLATE_NOOP("ResourceStrings", "light orange")},
+    {Rgb(255, 255, 0), QT_TRANSLATE_NOOP("ResourceStrings", "yellow")},
+    {Rgb(255, 255, 187), QT_TRANSLATE_NOOP("ResourceStrings", "light yellow")},
+    {Rgb(128, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "olive")},
+    {Rgb(0, 255, 0), QT_TRANSLATE_NOOP("ResourceStrings", "lime")},
+    {Rgb(0, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "green")},
+    {Rgb(12, 243, 163), QT_TRANSLATE_NOOP("ResourceStrings", "spring green")},
+    {Rgb(0, 128, 128), QT_TRANSLATE_NOOP("ResourceStrings", "teal")},
+    {Rgb(0, 255, 255), QT_TRANSLATE_NOOP("ResourceStrings", "cyan")},
+    {Rgb(120, 239, 252), QT_TRANSLATE_NOOP("ResourceStrings", "sky blue")},
+    {Rgb(0, 0, 255), QT_TRANSLATE_NOOP("ResourceStrings", "blue")},
+    {Rgb(0, 0, 128), QT_TRANSLATE_NOOP("ResourceStrings", "navy")},
+    {Rgb(128, 0, 128), QT_TRANSLATE_NOOP("ResourceStrings", "purple")},
+    {Rgb(255, 0, 255), QT_TRANSLATE_NOOP("ResourceStrings", "fuchsia")},
+    {Rgb(255, 192, 203), QT_TRANSLATE_NOOP("ResourceStrings", "pink")},
+    {Rgb(160, 100, 255), QT_TRANSLATE_NOOP("ResourceStrings", "violet")},
+}};
 
 constexpr std::array<const char*, 13> kBodyTexts = {
     QT_TRANSLATE_NOOP("ResourceStrings", "the Sun."),
@@ -107,6 +148,15 @@ QString PresetBodyText(int tag) {
     return {};
   }
   return Translate(kBodyTexts[static_cast<size_t>(tag - 1)]);
+}
+
+QList<NamedColour> NamedColours() {
+  QList<NamedColour> list;
+  list.reserve(static_cast<qsizetype>(kColourNames.size()));
+  for (const ColourText& c : kColourNames) {
+    list.append({c.colour, Translate(c.name)});
+  }
+  return list;
 }
 
 QString PresetHint(int tag) {

@@ -2,6 +2,7 @@
 // The texts of the Parameters page: captions, items, hints and the texts of the ready-made
 // bodies. Each comes through the translator under the context "ResourceStrings".
 
+#include <QList>
 #include <QString>
 
 namespace kelvara {
@@ -56,11 +57,24 @@ enum class ParamText {
   BackgroundHint,
   Ok,
   Close,
-  PresetHintPrefix,  ///< "Click on a body and drag it to a name field. This is "
-  PresetArticleThe,  ///< "the" at the start of a body text
-  PresetArticleA,    ///< "a" at the start of a body text
+  PresetHintPrefix,    ///< "Click on a body and drag it to a name field. This is "
+  PresetArticleThe,    ///< "the" at the start of a body text
+  PresetArticleA,      ///< "a" at the start of a body text
+  PresetKeyboardHint,  ///< the second line of a ready-made body's hint: Space puts it on the grid
+  ColourCellName,      ///< "Body %1 colour: %2", the spoken name of a colour cell
+  CentreOfMassAnchor,  ///< spoken label of the centre of mass's place in the window
+  BodyAnchor,          ///< spoken label of the reference body's place in the window
   Count_
 };
+
+/// One of the named colours that screen readers use for the colour cells.
+struct NamedColour {
+  unsigned int colour;  ///< 0x00BBGGRR
+  QString name;
+};
+
+/// The named colours, translated.
+QList<NamedColour> NamedColours();
 
 /// The translated text (hints separate their lines with '\n').
 QString ParamString(ParamText id);

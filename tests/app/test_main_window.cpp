@@ -122,7 +122,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(Process().programFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 
     QCOMPARE(w_->windowTitle(), QStringLiteral("Kelvara 2.2"));
-    QCOMPARE(w_->pos(), QPoint(0, 0));
+    // The whole window, frame included, lies in the screen's available area.
+    QVERIFY(w_->windowState() & Qt::WindowMaximized);
+    const QRect available = w_->screen()->availableGeometry();
+    QVERIFY2(available.contains(w_->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(w_->frameGeometry().x())
+                            .arg(w_->frameGeometry().y())
+                            .arg(w_->frameGeometry().width())
+                            .arg(w_->frameGeometry().height())));
   }
 
   void actionsFollowTheTable() {

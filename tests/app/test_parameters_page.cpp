@@ -1,17 +1,22 @@
 // The Parameters page: layout and its rearrangement with the number of bodies, the option
 // handlers, the ready-made bodies, the cell checks, the colour column and the page's data.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "app/BodyGrid.h"
@@ -38,6 +43,57 @@ int RowY(int row) {
 }
 
 constexpr int kNameX = 40;  // inside the name column [px]
+
+/// Contrast ratio of two colours (1 to 21) after the relative luminance of sRGB.
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto linear = [](double v) {
+      v /= 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// The rectangle of `w` in the coordinates of `ancestor`.
+QRect RectIn(const QWidget* w, const QWidget* ancestor) {
+  return QRect(w->mapTo(ancestor, QPoint(0, 0)), w->size());
+}
+
+/// How many pixels of an item view's cell `cell` differ from its background [px]: the frame of
+/// the current cell, or text.
+int MarkedPixels(QAbstractItemView* view, const QRect& cell, const QColor& background) {
+  const QImage image = view->viewport()->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  int marked = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      marked += QColor(image.pixel(qRound(x * ratio), qRound(y * ratio))) != background;
+    }
+  }
+  return marked;
+}
+
+/// The accessible name of a widget as a screen reader gets it; a drop-down list, whose own
+/// name is the item shown, is named by its label.
+QString SpokenName(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  if (a == nullptr) {
+    return {};
+  }
+  if (a->role() == QAccessible::ComboBox) {
+    const auto labels = a->relations(QAccessible::Label);
+    for (const auto& [label, relation] : labels) {
+      if (qobject_cast<QLabel*>(label->object()) != nullptr) {
+        return label->text(QAccessible::Name);
+      }
+    }
+    return {};
+  }
+  return a->text(QAccessible::Name);
+}
 
 }  // namespace
 
@@ -83,7 +139,6 @@ class ParametersPageTest : public QObject {
     QTest::newRow("Bevel1") << "Bevel1" << QPoint(8, 33);
     QTest::newRow("Panel1") << "Panel1" << QPoint(8, 106);
     QTest::newRow("RadioGroup1") << "RadioGroup1" << QPoint(8, 165);
-    QTest::newRow("Edit1") << "Edit1" << QPoint(136, 210);
     QTest::newRow("RadioGroup3") << "RadioGroup3" << QPoint(208, 165);
     QTest::newRow("RadioGroup2") << "RadioGroup2" << QPoint(312, 165);
     QTest::newRow("ComboBoxCM") << "ComboBoxCM" << QPoint(445, 182);
@@ -245,10 +300,13 @@ class ParametersPageTest : public QObject {
                                "Pluto", "Satellite", "Rocket"};
     auto* strip = Find<PresetStrip>("Panel1");
     for (int tag = 1; tag <= kPresetCount; ++tag) {
-      QCOMPARE(PresetNameFromHint(strip->Handle(tag)->toolTip()), names[tag - 1]);
+      QCOMPARE(PresetNameFromHint(PresetHint(tag)), names[tag - 1]);
+      QCOMPARE(strip->Handle(tag)->accessibleName(), names[tag - 1]);
     }
+    // The hint says how to place the body with the mouse and from the keyboard.
     QCOMPARE(strip->Handle(5)->toolTip(),
-             QString("Click on a body and drag it to a name field. This is the Moon."));
+             QString("Click on a body and drag it to a name field. This is the Moon.\n"
+                     "Press Space to put it on the current row of the grid."));
     QCOMPARE(strip->Handle(12)->size(), QSize(36, 27));
     QCOMPARE(strip->Handle(13)->size(), QSize(30, 38));
     QCOMPARE(strip->Handle(1)->size(), QSize(30, 30));
@@ -293,20 +351,321 @@ class ParametersPageTest : public QObject {
 
   void droppedHandleReachesTheGrid() {
     // The drop handler's data path (the application routes drop events only during a drag).
+    // The drop point is one of the view's viewport, below the title row.
+    const QPoint onName = Grid()->visualItemRect(Grid()->Cell(kColName, 2)).center();
     QMimeData other;
     other.setText("Earth");
-    QVERIFY(!Grid()->DropPresetData(&other, QPoint(kNameX, RowY(2))));
+    QVERIFY(!Grid()->DropPresetData(&other, onName));
     QMimeData mime;
     mime.setData(kPresetMimeType, "4");
-    QVERIFY(Grid()->DropPresetData(&mime, QPoint(kNameX, RowY(2))));
+    QVERIFY(Grid()->DropPresetData(&mime, onName));
     QCOMPARE(Cell(kColName, 2), QString("Earth"));
     QCOMPARE(view_.bodyColour[2], RgbColour(0, 0, 255));
+  }
+
+  void longTextsStayInsideTheirCells() {
+    // A long number is clipped to its cell, shown whole as its tooltip and while it is edited.
+    ShowActive();
+    const QString x = "145500654", y = "-1.2345678E8";
+    Grid()->SetCellText(kColX, 1, x);
+    Grid()->SetCellText(kColY, 2, y);
+    const QImage image = Grid()->viewport()->grab().toImage();
+    const struct {
+      int column, row;
+      QColor background;
+    } neighbours[] = {{kColRadius, 1, QColor(198, 255, 198)}, {kColX, 2, QColor(255, 255, 213)}};
+    for (const auto& n : neighbours) {
+      const QRect cell =
+          Grid()->visualItemRect(Grid()->Cell(n.column, n.row)).adjusted(1, 1, -2, -2);
+      int foreign = 0;
+      for (int py = cell.top(); py <= cell.bottom(); ++py) {
+        for (int px = cell.left(); px <= cell.right(); ++px) {
+          foreign += QColor(image.pixel(px * image.devicePixelRatio(),
+                                        py * image.devicePixelRatio())) != n.background;
+        }
+      }
+      QVERIFY2(foreign == 0, qPrintable(QString("%1 pixels of another cell's text in (%2, %3)")
+                                            .arg(foreign)
+                                            .arg(n.column)
+                                            .arg(n.row)));
+    }
+    QCOMPARE(Grid()->Cell(kColX, 1)->data(Qt::ToolTipRole).toString(), x);
+    QCOMPARE(Grid()->Cell(kColY, 2)->data(Qt::ToolTipRole).toString(), y);
+    QVERIFY(Grid()->Cell(kColZ, 1)->data(Qt::ToolTipRole).isNull());
+
+    // The editor of a number grows to the left from its cell's right edge, and with the text.
+    const QRect cell = Grid()->visualItemRect(Grid()->Cell(kColY, 2));
+    Grid()->SelectCell(kColY, 2);
+    Grid()->editItem(Grid()->Cell(kColY, 2));
+    auto* editor = Grid()->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), y);
+    QVERIFY(editor->width() >= editor->fontMetrics().horizontalAdvance(y));
+    QCOMPARE(editor->geometry().right(), cell.right());
+    const int before = editor->width();
+    editor->end(false);
+    QTest::keyClicks(editor, "0000");
+    QVERIFY(editor->width() > before);
+    QCOMPARE(editor->geometry().right(), cell.right());
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+
+  void theWholeSetUpGoesByKeyboard() {
+    ShowActive();
+    int asked = 0;
+    const BodyColourPicker previous =
+        SetBodyColourPicker([&](const QColor&, QWidget*) -> std::optional<QColor> {
+          ++asked;
+          return QColor(10, 20, 30);
+        });
+    auto* colours = Find<ColourColumn>("StringGrid2");
+    Bodies()->setFocus(Qt::TabFocusReason);
+    auto focus = [] { return QApplication::focusWidget(); };
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+      QTest::keyClick(focus(), k, m);
+    };
+    auto type = [&](const QString& text) {  // each key to the widget that has the focus then
+      for (const QChar c : text) {
+        QTest::keyClick(focus(), c.toLatin1());
+      }
+    };
+
+    // The arrows change the number of bodies, one step each, and leave the focus there.
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Down);
+    QCOMPARE(Bodies()->value(), 3);
+    QCOMPARE(focus(), static_cast<QWidget*>(Bodies()));
+    key(Qt::Key_Down);
+    QCOMPARE(Bodies()->value(), 2);
+
+    // Tab from the number of bodies enters the grid at row 1, Name; typing starts editing.
+    key(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget*>(Grid()));
+    QCOMPARE(Grid()->CurrentBodyRow(), 1);
+    QCOMPARE(Grid()->CurrentGridColumn(), int(kColName));
+    // The current cell shows where typing goes.
+    const QRect name = Grid()->visualItemRect(Grid()->Cell(kColName, 1));
+    QVERIFY(MarkedPixels(Grid(), name, Qt::black) > name.width());
+    type("Sun");
+    QVERIFY(Grid()->InEditorMode());
+    // Tab takes the name and leaves the grid for the colour column, which opens no dialog.
+    key(Qt::Key_Tab);
+    QCOMPARE(Cell(kColName, 1), QString("Sun"));
+    QCOMPARE(focus(), static_cast<QWidget*>(colours));
+    const QRect first = colours->visualItemRect(colours->item(0, 0));
+    QVERIFY(MarkedPixels(colours, first, ToQColor(view_.bodyColour[1])) > first.width());
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    key(Qt::Key_Tab);
+    QCOMPARE(focus(), static_cast<QWidget*>(Find<PresetStrip>("Panel1")->Handle(1)));
+    key(Qt::Key_Backtab);
+    QCOMPARE(focus(), static_cast<QWidget*>(colours));
+    QCOMPARE(asked, 0);
+
+    // Back in the grid the arrows move between the cells.
+    key(Qt::Key_Backtab);
+    QCOMPARE(focus(), static_cast<QWidget*>(Grid()));
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    QCOMPARE(Grid()->CurrentBodyRow(), 2);
+    QCOMPARE(Grid()->CurrentGridColumn(), int(kColMass));
+    type("5,98E24");
+    // Enter takes the typed text; it runs no set-up while a cell is being edited.
+    QSignalSpy ok(page_.get(), &ParametersPage::okClicked);
+    key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(ok.size(), 0);
+    QCOMPARE(Cell(kColMass, 2), QString("5,98E24"));
+    QCOMPARE(focus(), static_cast<QWidget*>(Grid()));
+    key(Qt::Key_Down);  // there are two rows
+    QCOMPARE(Grid()->CurrentBodyRow(), 2);
+    key(Qt::Key_Up);
+    key(Qt::Key_Left);
+    QCOMPARE(Grid()->CurrentGridColumn(), int(kColName));
+    key(Qt::Key_Left);  // the numbers are titles, not cells
+    QCOMPARE(Grid()->CurrentGridColumn(), int(kColName));
+
+    // Right from the last velocity reaches the colour cell of the row; Space or Enter there asks
+    // for a colour, Left goes back.
+    key(Qt::Key_Down);
+    for (int c = kColName; c < kColVz; ++c) {
+      key(Qt::Key_Right);
+    }
+    QCOMPARE(Grid()->CurrentGridColumn(), int(kColVz));
+    key(Qt::Key_Right);
+    QCOMPARE(focus(), static_cast<QWidget*>(colours));
+    QCOMPARE(colours->currentRow(), 1);
+    QCOMPARE(asked, 0);
+    key(Qt::Key_Space);
+    QCOMPARE(asked, 1);
+    QCOMPARE(view_.bodyColour[2], RgbColour(10, 20, 30));
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    QCOMPARE(asked, 2);
+    QCOMPARE(view_.bodyColour[1], RgbColour(10, 20, 30));
+    key(Qt::Key_Down);
+    key(Qt::Key_Left);
+    QCOMPARE(focus(), static_cast<QWidget*>(Grid()));
+    QCOMPARE(Grid()->CurrentBodyRow(), 2);
+    QCOMPARE(Grid()->CurrentGridColumn(), int(kColVz));
+
+    // Space on a ready-made body puts it on the grid's current row.
+    for (int k = 0; k < 4; ++k) {  // the colour column, the Sun, Mercury, Venus
+      key(Qt::Key_Tab);
+    }
+    QCOMPARE(focus(), static_cast<QWidget*>(Find<PresetStrip>("Panel1")->Handle(3)));
+    key(Qt::Key_Space);
+    QCOMPARE(Cell(kColName, 2), QString("Venus"));
+    QCOMPARE(Cell(kColName, 1), QString("Sun"));
+    QCOMPARE(asked, 2);
+    SetBodyColourPicker(previous);
+  }
+
+  void screenReadersHearTitlesAndNames() {
+    ShowActive();
+    // The grid's titles are its column and row headers, not a row of cells.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid());
+    QVERIFY(grid != nullptr && grid->tableInterface() != nullptr);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QCOMPARE(table->columnCount(), 10);
+    const QStringList titles = {"Name",   "m (kg)",   "r (km)",   "x (km)",   "y (km)",
+                                "z (km)", "vx (m/s)", "vy (m/s)", "vz (m/s)", "Color"};
+    Grid()->SetCellText(kColMass, 1, "1,99E30");
+    for (int c = 0; c < 10; ++c) {
+      QAccessibleInterface* cell = table->cellAt(0, c);
+      QVERIFY(cell != nullptr && cell->tableCellInterface() != nullptr);
+      const auto headers = cell->tableCellInterface()->columnHeaderCells();
+      QCOMPARE(headers.size(), 1);
+      QCOMPARE(headers.first()->text(QAccessible::Name), titles[c]);
+      const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
+      QCOMPARE(rowHeaders.size(), 1);
+      QCOMPARE(rowHeaders.first()->text(QAccessible::Name), QString("1"));
+    }
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString("1,99E30"));
+
+    // Each colour cell is named after its body and colour, and follows a change of colour.
+    QAccessibleInterface* colours =
+        QAccessible::queryAccessibleInterface(Find<ColourColumn>("StringGrid2"));
+    QVERIFY(colours != nullptr && colours->tableInterface() != nullptr);
+    QCOMPARE(colours->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QString("Body 1 colour: yellow"));
+    QCOMPARE(colours->tableInterface()->cellAt(1, 0)->text(QAccessible::Name),
+             QString("Body 2 colour: blue"));
+    page_->StringGrid1DragDrop(kNameX, RowY(1), 5);  // the Moon
+    QCOMPARE(colours->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QString("Body 1 colour: light yellow"));
+
+    // The two drop-down lists are labelled; no name ends in a colon or a space.
+    QCOMPARE(SpokenName(Find<QComboBox>("ComboBoxCM")), QString("Place of the center of mass"));
+    QCOMPARE(SpokenName(Find<QComboBox>("ComboBoxLegeme")), QString("Place of the body"));
+    int named = 0;
+    for (QWidget* w : page_->findChildren<QWidget*>()) {
+      const QString name = SpokenName(w);
+      QVERIFY2(!name.endsWith(':') && !name.endsWith(' '),
+               qPrintable(w->objectName() + ": \"" + name + "\""));
+      named += name.isEmpty() ? 0 : 1;
+    }
+    QVERIFY(named >= 40);
+
+    // Every stop of the tab chain has a name: containers stay out of it.
+    Bodies()->setFocus(Qt::TabFocusReason);
+    QSet<QWidget*> visited;
+    for (QWidget* w = Bodies(); w != nullptr && !visited.contains(w); w = w->nextInFocusChain()) {
+      visited.insert(w);
+      const bool stop = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                        w->isVisibleTo(page_.get()) && page_->isAncestorOf(w) &&
+                        w->focusProxy() == nullptr;
+      if (stop) {
+        QVERIFY2(
+            !SpokenName(w).isEmpty(),
+            qPrintable(
+                QString("%1 (%2) has no name").arg(w->objectName(), w->metaObject()->className())));
+      }
+    }
+    QVERIFY(visited.size() > 30);
+  }
+
+  void colourNamesForScreenReaders() {
+    const struct {
+      Colour colour;
+      const char* name;
+    } cases[] = {
+        {RgbColour(255, 255, 0), "yellow"},  {RgbColour(0, 0, 255), "blue"},
+        {RgbColour(255, 255, 255), "white"}, {RgbColour(0, 128, 128), "teal"},
+        {RgbColour(255, 0, 255), "fuchsia"}, {RgbColour(128, 0, 0), "maroon"},
+        {RgbColour(255, 128, 0), "orange"},  {RgbColour(255, 255, 187), "light yellow"},
+        {RgbColour(128, 128, 128), "grey"},  {RgbColour(239, 239, 241), "white"},
+        {RgbColour(250, 10, 5), "red"},      {RgbColour(0, 0, 100), "navy"},
+    };
+    for (const auto& c : cases) {
+      QCOMPARE(ColourName(c.colour), QString(c.name));
+    }
+    QCOMPARE(ColourCellName(3, RgbColour(255, 0, 0)), QString("Body 3 colour: red"));
+  }
+
+  void optionsNeitherOverlapNorHideTheirTexts() {
+    ShowActive();
+    QWidget* content = Find<QWidget>("ScrollBox1Content");
+    // The items of each option group stand apart, each with room for its text.
+    for (const char* group : {"RadioGroup1", "RadioGroup2", "RadioGroup3"}) {
+      const auto items = Find<QGroupBox>(group)->findChildren<QRadioButton*>();
+      QVERIFY(items.size() >= 2);
+      for (int i = 0; i < items.size(); ++i) {
+        QVERIFY2(items[i]->width() >= items[i]->sizeHint().width(),
+                 qPrintable(items[i]->objectName()));
+        QVERIFY2(Find<QGroupBox>(group)->rect().contains(items[i]->geometry()),
+                 qPrintable(items[i]->objectName()));
+        for (int j = i + 1; j < items.size(); ++j) {
+          QVERIFY2(!items[i]->geometry().intersects(items[j]->geometry()),
+                   qPrintable(items[i]->objectName() + " / " + items[j]->objectName()));
+        }
+      }
+    }
+    // The fields beside the items leave their texts in sight, "Window Width (km) :" with its
+    // colon.
+    const struct {
+      const char* item;
+      const char* field;
+    } besides[] = {{"RadioGroup1Item1", "Edit1"},
+                   {"RadioGroup2Item0", "ComboBoxCM"},
+                   {"RadioGroup2Item1", "SpinEdit2"}};
+    for (const auto& b : besides) {
+      auto* item = Find<QRadioButton>(b.item);
+      const QRect text(item->mapTo(content, QPoint(0, 0)), item->sizeHint());
+      const QRect field = RectIn(Find<QWidget>(b.field), content);
+      QVERIFY2(!text.intersects(field), b.field);
+      QVERIFY2(RectIn(item->parentWidget(), content).contains(field) ||
+                   field.left() >= RectIn(item->parentWidget(), content).left(),
+               b.field);
+    }
+    QVERIFY(RectIn(Find<QGroupBox>("RadioGroup1"), content)
+                .contains(RectIn(Find<QWidget>("Edit1"), content)));
+  }
+
+  void disabledLabelsCanBeRead() {
+    // "View Distance:" and "View Angle: " are disabled outside 3D; their grey stands out from
+    // the page's blue.
+    ShowActive();
+    for (const char* name : {"StaticText7", "StaticText8"}) {
+      auto* label = Find<QLabel>(name);
+      QVERIFY(!label->isEnabled());
+      const QImage image = label->grab().toImage();
+      const QColor page(151, 185, 240);
+      double best = 1.0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          best = std::max(best, Contrast(QColor(image.pixel(x, y)), page));
+        }
+      }
+      QVERIFY2(best >= 4.5, qPrintable(QString("%1: contrast %2").arg(name).arg(best)));
+    }
   }
 
   void keyboardPutsAPresetOnTheCurrentRow() {
     ShowActive();
     Bodies()->setValue(3);
-    Grid()->setCurrentCell(3, kColMass);
+    Grid()->SelectCell(kColMass, 3);
     PresetHandle* saturn = Find<PresetStrip>("Panel1")->Handle(8);
     saturn->setFocus();
     QTest::keyClick(saturn, Qt::Key_Space);
@@ -333,8 +692,8 @@ class ParametersPageTest : public QObject {
     ShowActive();
     MessageRecorder recorder;
     BodyGrid* grid = Grid();
-    grid->setCurrentCell(2, column);
-    grid->editItem(grid->item(2, column));
+    grid->SelectCell(column, 2);
+    grid->editItem(grid->Cell(column, 2));
     auto* editor = grid->findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
     editor->setText(typed);
@@ -345,8 +704,8 @@ class ParametersPageTest : public QObject {
       QCOMPARE(recorder.Messages()[0].text, kInvalidFormat);
       QCOMPARE(recorder.Messages()[0].kind, MsgKind::Error);
       QVERIFY(Cell(column, 2).isEmpty());
-      QCOMPARE(grid->currentRow(), 2);
-      QCOMPARE(grid->currentColumn(), column);
+      QCOMPARE(grid->CurrentBodyRow(), 2);
+      QCOMPARE(grid->CurrentGridColumn(), column);
       QCOMPARE(grid->selectedItems().size(), 1);
       QVERIFY(grid->hasFocus());
     } else {
@@ -358,8 +717,8 @@ class ParametersPageTest : public QObject {
   void destroyingThePageWithAnOpenEditorChecksNothing() {
     ShowActive();
     MessageRecorder recorder;
-    Grid()->setCurrentCell(1, kColMass);
-    Grid()->editItem(Grid()->item(1, kColMass));
+    Grid()->SelectCell(kColMass, 1);
+    Grid()->editItem(Grid()->Cell(kColMass, 1));
     auto* editor = Grid()->findChild<QLineEdit*>();
     QVERIFY(editor != nullptr);
     editor->setText("not a number");
@@ -374,15 +733,15 @@ class ParametersPageTest : public QObject {
     Grid()->SetCellText(kColVz, 3, "bad");  // vz is not re-checked
     Grid()->SetCellText(kColMass, 3, "7");
     MessageRecorder recorder;
-    const QRect cell = Grid()->visualItemRect(Grid()->item(1, kColMass));
+    const QRect cell = Grid()->visualItemRect(Grid()->Cell(kColMass, 1));
     QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(recorder.Messages().size(), size_t{1});
     QCOMPARE(recorder.Messages()[0].text, kInvalidFormat);
     QVERIFY(Cell(kColRadius, 2).isEmpty());
     QCOMPARE(Cell(kColVz, 3), QString("bad"));
     QCOMPARE(Cell(kColMass, 3), QString("7"));
-    QCOMPARE(Grid()->currentRow(), 2);
-    QCOMPARE(Grid()->currentColumn(), int(kColRadius));
+    QCOMPARE(Grid()->CurrentBodyRow(), 2);
+    QCOMPARE(Grid()->CurrentGridColumn(), int(kColRadius));
     QVERIFY(Grid()->AlwaysShowEditor());
     Bodies()->setValue(4);
     QVERIFY(!Grid()->AlwaysShowEditor());
@@ -413,8 +772,8 @@ class ParametersPageTest : public QObject {
     page_->FocusField(message);
     QCOMPARE(QApplication::focusWidget(), Find<QWidget>(name));
     if (message.focus == FocusField::GridCell) {
-      QCOMPARE(Grid()->currentRow(), 2);
-      QCOMPARE(Grid()->currentColumn(), int(kColY));
+      QCOMPARE(Grid()->CurrentBodyRow(), 2);
+      QCOMPARE(Grid()->CurrentGridColumn(), int(kColY));
     }
   }
 
@@ -556,8 +915,8 @@ class ParametersPageTest : public QObject {
       QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
     }
     QVERIFY(checked >= 40);
-    QCOMPARE(Find<QWidget>("CheckBox4")->accessibleName(), QString("Graphs:"));
-    QCOMPARE(Find<QWidget>("Edit3")->accessibleName(), QString("vy(m/s):"));
+    QCOMPARE(Find<QWidget>("CheckBox4")->accessibleName(), QString("Graphs"));
+    QCOMPARE(Find<QWidget>("Edit3")->accessibleName(), QString("vy(m/s)"));
   }
 
   void gridFontsFollowTheScreen_data() {

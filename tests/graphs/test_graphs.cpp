@@ -144,6 +144,87 @@ TEST(GraphTicks, NiceStepsInsideTheRangeAndTheMinimumStep) {
   EXPECT_EQ(AxisTicks({0, 5}, 500, 20, 2.0), (std::vector<double>{0, 2, 4}));
   EXPECT_EQ(AxisTicks({0, 3}, 300, 100, 2.0), (std::vector<double>{0, 1, 2, 3}));
   EXPECT_TRUE(AxisTicks({1, 1}, 100, 20).empty());
+  // A short axis or a narrow band still gets three labels, below the minimum step if need be.
+  EXPECT_EQ(AxisTicks({1.447e8, 1.540e8}, 140, 36, 2.0),
+            (std::vector<double>{1.46e8, 1.48e8, 1.5e8, 1.52e8, 1.54e8}));
+  EXPECT_EQ(AxisTicks({0, 9.3}, 40, 36, 2.0), (std::vector<double>{0, 2, 4, 6, 8}));
+  EXPECT_EQ(AxisTicks({0.9, 2.2}, 40, 36, 2.0).size(), 3u);
+}
+
+TEST(GraphLabels, EachLabelReadsBackAsTheValueItStandsAt) {
+  // The axis's own pattern where it can tell the labels apart, more decimals where it cannot.
+  const struct {
+    AxisRange range;
+    int lengthPx;
+    double minStep;
+    const char* pattern;
+    std::vector<std::string> texts;
+  } cases[] = {
+      // A year of the Earth's distance on the distance axis ("0.0E+0" alone: all 1.5E+8).
+      {{1.447e8, 1.540e8},
+       140,
+       2.0,
+       "0.0E+0",
+       {"1.46E+8", "1.48E+8", "1.50E+8", "1.52E+8", "1.54E+8"}},
+      {{0, 2e5}, 200, 2.0, "0.0E+0", {"0.0E+0", "5.0E+4", "1.0E+5", "1.5E+5", "2.0E+5"}},
+      {{0, 9e4}, 150, 2.0, "###0", {"0", "20000", "40000", "60000", "80000"}},
+      {{29000, 31000}, 100, 2.0, "###0", {"29000", "30000", "31000"}},
+      {{0.9, 2.2}, 40, 2.0, "###0", {"1.0", "1.5", "2.0"}},
+      {{5.7e-3, 6.2e-3}, 100, 0.0, "0.0E-0", {"5.7E-3", "5.8E-3", "5.9E-3", "6.0E-3", "6.1E-3"}},
+      {{5.95e-3, 6.05e-3},
+       100,
+       0.0,
+       "0.0E-0",
+       {"5.96E-3", "5.98E-3", "6.00E-3", "6.02E-3", "6.04E-3"}},
+      {{-2.7e33, 2.8e33}, 200, 2.0, "0.0E+00", {"-2.0E+33", "0.0E+00", "2.0E+33"}},
+      {{-2.66e33, -2.64e33}, 100, 2.0, "0.0E+00", {"-2.66E+33", "-2.65E+33", "-2.64E+33"}},
+      {{55, 61}, 100, 2.0, "#0.0", {"56.0", "58.0", "60.0"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<AxisLabel> labels = AxisLabels(c.range, c.lengthPx, 36, c.minStep, c.pattern);
+    std::vector<std::string> texts;
+    for (const AxisLabel& label : labels) {
+      texts.push_back(label.text);
+      const double step = c.range.maximum - c.range.minimum;
+      EXPECT_NEAR(std::strtod(label.text.c_str(), nullptr), label.value, step * 1e-9)
+          << label.text << " in " << c.pattern;
+    }
+    EXPECT_EQ(texts, c.texts) << c.pattern << " on " << c.range.minimum << " .. "
+                              << c.range.maximum;
+  }
+  // The decimal point of the locale.
+  EXPECT_EQ(AxisLabels({0.9, 2.2}, 40, 36, 2.0, "###0", ',').front().text, "1,0");
+}
+
+TEST(GraphColours, ALineTooLightForTheWhitePlotIsDrawnDarkerInItsHue) {
+  const struct {
+    Colour colour;
+    bool kept;
+  } cases[] = {
+      {RgbColour(255, 255, 0), false},    // the Sun
+      {RgbColour(255, 255, 255), false},  // Venus, the fourth default body
+      {RgbColour(255, 255, 187), false},  // the Moon
+      {RgbColour(120, 239, 252), false},  // Uranus
+      {RgbColour(0, 255, 0), false},      // lime
+      {RgbColour(0, 0, 255), true},       // the Earth
+      {RgbColour(255, 0, 0), true},       // Mars
+      {RgbColour(0, 128, 128), true},     // teal
+      {RgbColour(0, 0, 0), true},
+  };
+  for (const auto& c : cases) {
+    const Colour line = ReadableLineColour(c.colour);
+    EXPECT_GE(ContrastWithWhite(line), 3.0) << std::hex << c.colour;
+    EXPECT_EQ(line == c.colour, c.kept) << std::hex << c.colour;
+    // Darker by one factor for red, green and blue: the hue stays.
+    for (int shift : {0, 8, 16})
+      for (int other : {0, 8, 16}) {
+        const double a = (c.colour >> shift) & 0xFF, b = (c.colour >> other) & 0xFF;
+        const double la = (line >> shift) & 0xFF, lb = (line >> other) & 0xFF;
+        EXPECT_NEAR(la * b, lb * a, 255.0 * 2) << std::hex << c.colour;
+      }
+  }
+  EXPECT_NEAR(ContrastWithWhite(RgbColour(255, 255, 255)), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastWithWhite(RgbColour(0, 0, 0)), 21.0, 1e-9);
 }
 
 // --- Recorder ----------------------------------------------------------------------------------

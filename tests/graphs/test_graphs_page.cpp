@@ -9,7 +9,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -45,6 +50,41 @@ void RecordThreeBodies(GraphsPage& page, int steps, double dt) {
   }
 }
 
+/// Four years of a slightly eccentric Earth orbit: the distance swings between 1.492E+8 and
+/// 1.495E+8 km, so every chart spans a narrow band far from zero.
+void RecordEarthYears(GraphsPage& page) {
+  constexpr double kYear = 3.15576e7;  // [s]
+  SimulationState s;
+  test::LoadSunEarth(s);
+  for (int k = 0; k <= 400; ++k) {
+    const double t = k * 4 * kYear / 400;
+    const double phase = 2 * M_PI * t / kYear;
+    const double r = 1.4935e11 + 1.5e8 * std::cos(phase);
+    s.time = t;
+    s.posX[2] = r * std::cos(phase);
+    s.posY[2] = r * std::sin(phase);
+    s.velX[2] = -29790 * std::sin(phase);
+    s.velY[2] = (29790 + 500 * std::cos(phase)) * std::cos(phase);
+    FinnAvstander(s);
+    FinnStartAksel(s);
+    page.AddGraphPoints(s);
+  }
+}
+
+/// The texts drawn in a chart's scene outside its legend (axis labels and titles): each text and
+/// the centre of its box.
+QList<QPair<QString, QPointF>> DrawnLabels(QChart* chart) {
+  QList<QPair<QString, QPointF>> labels;
+  for (QGraphicsItem* item : chart->scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty() ||
+        chart->legend()->isAncestorOf(text))
+      continue;
+    labels.append({text->toPlainText(), text->sceneBoundingRect().center()});
+  }
+  return labels;
+}
+
 }  // namespace
 
 class GraphsPageTest : public QObject {
@@ -59,6 +99,7 @@ class GraphsPageTest : public QObject {
   void formaterGraferSetsRangesAndFormats();
   void energyAxisFromNegativePotentialToKinetic();
   void nothingRecordedStillGivesUsableAxes();
+  void everyAxisLabelSitsAtItsValue();
   void clickCopiesSvgAndPng();
   void clickOnDistanceChartRefitsFirst();
   void saveGraphDataWritesTheCsv();
@@ -94,7 +135,7 @@ void GraphsPageTest::namesTitlesAndPlaces() {
     QCOMPARE(view->focusPolicy(), Qt::StrongFocus);
     QVERIFY(!view->accessibleName().isEmpty());
     QChart* chart = view->chart();
-    QVERIFY(!chart->legend()->isVisible());
+    QVERIFY(chart->legend()->isVisible());
     QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QString::fromLatin1(c.title));
     QCOMPARE(chart->axes(Qt::Horizontal).first()->titleText(), QStringLiteral("Time /s"));
     QCOMPARE(chart->series().size(), 3);
@@ -103,16 +144,37 @@ void GraphsPageTest::namesTitlesAndPlaces() {
   QCOMPARE(page.Series(GraphSeries::xAxis)->pen().width(), 2);
   QCOMPARE(page.SaveGraphDataAction()->text(), QStringLiteral("Save Graph Data as CSV..."));
   QVERIFY(page.ChartView(GraphsPage::kEnergy)->actions().contains(page.SaveGraphDataAction()));
+
+  // Tab stops only at the four named charts: the scroll box is a container.
+  int stops = 0;
+  for (QWidget* w : page.findChildren<QWidget*>()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr) {
+      QVERIFY2(qobject_cast<GraphChartView*>(w) != nullptr, qPrintable(w->objectName()));
+      QVERIFY(!w->accessibleName().isEmpty());
+      ++stops;
+    }
+  }
+  QCOMPARE(stops, 4);
 }
 
 void GraphsPageTest::setUpColoursAndEmptiesTheSeries() {
   GraphsPage page;
+  page.show();  // legend entries count as visible only on a shown chart
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
   RecordThreeBodies(page, 3, 10);
   page.FormaterGrafer(20);
   QCOMPARE(page.Series(GraphSeries::r2)->count(), 3);
   ViewSettings view;
-  view.bodyColour[1] = RgbColour(10, 20, 30);
-  page.ClearAndColourSeries(view);
+  view.bodyColour[1] = RgbColour(255, 255, 0);  // the Sun's yellow: too light on white
+  view.bodyColour[2] = RgbColour(0, 0, 255);
+  view.bodyColour[3] = RgbColour(10, 20, 30);
+  const QColor darkYellow = FromColour(ReadableLineColour(view.bodyColour[1]));
+  QVERIFY(darkYellow != QColor(255, 255, 0));
+  ShortNames names;
+  names[1] = "Sun";
+  names[2] = "Earth";
+  names[3] = "Moon";
+  page.ClearAndColourSeries(view, 3, names);
   for (int k = 0; k < kGraphSeriesCount; ++k)
     QCOMPARE(page.Series(static_cast<GraphSeries>(k))->count(), 0);
   QVERIFY(page.Recorder().Times().empty());
@@ -120,14 +182,40 @@ void GraphsPageTest::setUpColoursAndEmptiesTheSeries() {
   const struct {
     GraphSeries series;
     QColor colour;
-  } expected[] = {{GraphSeries::r1, FromColour(c[2])}, {GraphSeries::r2, FromColour(c[3])},
-                  {GraphSeries::r3, Qt::black},        {GraphSeries::v1, FromColour(c[1])},
-                  {GraphSeries::v2, FromColour(c[2])}, {GraphSeries::v3, FromColour(c[3])},
-                  {GraphSeries::a1, FromColour(c[1])}, {GraphSeries::a2, FromColour(c[2])},
-                  {GraphSeries::a3, FromColour(c[3])}, {GraphSeries::Ek, Qt::black},
-                  {GraphSeries::Ep, Qt::black}};
-  for (const auto& e : expected)
-    QCOMPARE(page.Series(e.series)->color(), e.colour);
+    const char* legend;
+  } expected[] = {{GraphSeries::r1, FromColour(c[2]), "Sun - Earth"},
+                  {GraphSeries::r2, FromColour(c[3]), "Sun - Moon"},
+                  {GraphSeries::r3, Qt::black, "Earth - Moon"},
+                  {GraphSeries::v1, darkYellow, "Sun"},
+                  {GraphSeries::v2, FromColour(c[2]), "Earth"},
+                  {GraphSeries::v3, FromColour(c[3]), "Moon"},
+                  {GraphSeries::a1, darkYellow, "Sun"},
+                  {GraphSeries::a2, FromColour(c[2]), "Earth"},
+                  {GraphSeries::a3, FromColour(c[3]), "Moon"},
+                  {GraphSeries::Ek, Qt::black, "Kinetic energy"},
+                  {GraphSeries::Ep, Qt::black, "Potential energy"}};
+  for (const auto& e : expected) {
+    QLineSeries* line = page.Series(e.series);
+    QCOMPARE(line->color(), e.colour);
+    QCOMPARE(line->name(), QString::fromLatin1(e.legend));
+    const QList<QLegendMarker*> markers = line->chart()->legend()->markers(line);
+    QCOMPARE(markers.size(), 1);
+    QVERIFY2(markers.first()->isVisible(), e.legend);
+  }
+  // The two black energy curves differ in their line; the zero line has no legend entry.
+  QVERIFY(page.Series(GraphSeries::Ek)->pen().style() !=
+          page.Series(GraphSeries::Ep)->pen().style());
+  QLineSeries* zero = page.Series(GraphSeries::xAxis);
+  QVERIFY(!zero->chart()->legend()->markers(zero).first()->isVisible());
+
+  // Two bodies: the third body's series leave the legends; an unnamed body goes by its number.
+  names[2].clear();
+  page.ClearAndColourSeries(view, 2, names);
+  QCOMPARE(page.Series(GraphSeries::r1)->name(), QStringLiteral("Sun - 2"));
+  for (GraphSeries k : {GraphSeries::r2, GraphSeries::r3, GraphSeries::v3, GraphSeries::a3}) {
+    QLineSeries* line = page.Series(k);
+    QVERIFY(!line->chart()->legend()->markers(line).first()->isVisible());
+  }
 }
 
 void GraphsPageTest::twoBodiesLeaveTheThirdBodySeriesEmpty() {
@@ -246,6 +334,52 @@ void GraphsPageTest::nothingRecordedStillGivesUsableAxes() {
     QVERIFY(left->max() > left->min());
   }
   QCOMPARE(page.GraphDataCsv(), std::string("Time /s\r\n"));
+}
+
+void GraphsPageTest::everyAxisLabelSitsAtItsValue() {
+  // Each label, read as a number, is drawn where the chart maps that number; every axis shows
+  // at least three of them.
+  GraphsPage page;
+  page.SetChartSizes(1040, 710);
+  page.resize(1040, 710);
+  page.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&page));
+  RecordEarthYears(page);
+  page.FormaterGrafer(page.Recorder().Times().back());
+  QCoreApplication::processEvents();
+  const QString point = QLocale().decimalPoint();
+  for (auto which : {GraphsPage::kDistance, GraphsPage::kAcceleration, GraphsPage::kSpeed,
+                     GraphsPage::kEnergy}) {
+    QChart* chart = page.ChartView(which)->chart();
+    QAbstractSeries* series = chart->series().first();
+    const QStringList left = page.LeftLabels(which);
+    const QStringList bottom = page.BottomLabels(which);
+    QVERIFY2(left.size() >= 3, qPrintable(chart->objectName() + ": " + left.join(u' ')));
+    QVERIFY2(bottom.size() >= 3, qPrintable(chart->objectName() + ": " + bottom.join(u' ')));
+    const double midTime = (page.BottomRange(which).minimum + page.BottomRange(which).maximum) / 2;
+    const double midValue = (page.LeftRange(which).minimum + page.LeftRange(which).maximum) / 2;
+    int checked = 0;
+    for (const auto& [text, centre] : DrawnLabels(chart)) {
+      const bool isLeft = left.contains(text), isBottom = bottom.contains(text);
+      if (!isLeft && !isBottom)
+        continue;  // an axis title
+      bool ok = false;
+      const double value = QString(text).replace(point, QStringLiteral(".")).toDouble(&ok);
+      QVERIFY2(ok, qPrintable(text));
+      // The distance from the place of the value along the label's axis [px].
+      const double leftOffset = centre.y() - chart->mapToPosition({midTime, value}, series).y();
+      const double bottomOffset = centre.x() - chart->mapToPosition({value, midValue}, series).x();
+      const double offset = isLeft && (!isBottom || std::fabs(leftOffset) < std::fabs(bottomOffset))
+                                ? leftOffset
+                                : bottomOffset;
+      QVERIFY2(std::fabs(offset) <= 3.0,
+               qPrintable(QStringLiteral("%1: label %2 drawn %3 px from its value")
+                              .arg(chart->objectName(), text)
+                              .arg(offset)));
+      ++checked;
+    }
+    QVERIFY2(checked >= left.size() + bottom.size(), qPrintable(chart->objectName()));
+  }
 }
 
 void GraphsPageTest::clickCopiesSvgAndPng() {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -141,6 +142,70 @@ class OrbitDataBoxTest : public QObject {
     box_->WriteReadouts(s_, view_, names_, '.');
     QCOMPARE(box_->toPlainText().split(QLatin1Char('\n')).size(), lines.size());
     QVERIFY(box_->toPlainText().contains(QStringLiteral("Earth\t2.978E+4")));
+  }
+
+  void aReadoutTallerThanThePageScrolls() {
+    // Ten bodies and all four sections: 1350 pixels of text on a page 500 high.
+    page_.resize(800, 500);
+    LoadBodies(s_, 10);
+    AllSections(view_, true);
+    box_->PlaceOnPage(800);
+    box_->Banedata(10, view_);
+    box_->WriteReadouts(s_, view_, names_, '.');
+    QCOMPARE(box_->geometry().top(), 4);
+    QCOMPARE(box_->geometry().bottom(), 500 - 4 - 1);
+    QCOMPARE(box_->geometry().right(), 800 - 22 - 1);
+    QScrollBar* bar = box_->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->maximum() > 0);
+    // The values keep their room beside the scroll bar.
+    const QFontMetrics metrics(box_->font());
+    QVERIFY(box_->tabStopDistance() + metrics.horizontalAdvance("-5.300E+33") <=
+            box_->viewport()->width());
+
+    // Scrolled to the end, the total energy is in sight, and stays so at the next painting step.
+    bar->setValue(bar->maximum());
+    auto lastLineInSight = [this] {
+      QTextCursor end(box_->document());
+      end.movePosition(QTextCursor::End);
+      end.movePosition(QTextCursor::PreviousBlock);  // the closing empty line
+      return box_->viewport()->rect().contains(box_->cursorRect(end));
+    };
+    QVERIFY(lastLineInSight());
+    s_.velX[1] = 12345;
+    box_->WriteReadouts(s_, view_, names_, '.');
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(lastLineInSight());
+
+    // On a page tall enough the whole text shows without a scroll bar.
+    page_.resize(800, 1400);
+    QCOMPARE(box_->height(), 1350);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(box_->width(), 135);
+  }
+
+  void theWidestNameLeavesItsValueInTheBox() {
+    box_->PlaceOnPage(800);
+    names_[2] = "WWWWWWWW";
+    AllSections(view_, true);
+    box_->Banedata(3, view_);
+    box_->WriteReadouts(s_, view_, names_, '.');
+    const QFontMetrics metrics(box_->font());
+    const int room = box_->viewport()->width() - 2 * int(box_->document()->documentMargin());
+    int checked = 0;
+    for (const QString& line : box_->toPlainText().split('\n')) {
+      const qsizetype tab = line.indexOf('\t');
+      if (tab < 0)
+        continue;
+      QVERIFY2(metrics.horizontalAdvance(line.left(tab)) < box_->tabStopDistance(),
+               qPrintable(line));
+      QVERIFY2(box_->tabStopDistance() + metrics.horizontalAdvance(line.mid(tab + 1)) <= room,
+               qPrintable(line));
+      ++checked;
+    }
+    QVERIFY(checked > 10);
+    QCOMPARE(box_->geometry().right(), 800 - 22 - 1);  // the box grows to the left
+    QVERIFY(box_->width() > 135);
   }
 
   void copyPutsTheWholeTextOnTheClipboardOnlyWhileShown() {
