@@ -541,7 +541,8 @@ void TSimDataForm::OkFartBtnClick() {
 }
 
 void TSimDataForm::UpdateTimeDisplay() {
-  simView_->StaticText3()->setText(SimulationPage::TimeText(state.time, view.timeInSeconds));
+  simView_->StaticText3()->setText(SimulationPage::TimeText(
+      state.time, view.timeInSeconds, QLatin1Char(ProcessSeparators().decimal)));
 }
 
 TSimThread* TSimDataForm::Worker() const {
@@ -805,7 +806,8 @@ void TSimDataForm::PaintStep() {
     graphsPage_->AddGraphPoints(state);
   if (view.orbitDataShown)
     orbitData_->WriteReadouts(state, view, orbitNames, ProcessSeparators().decimal);
-  simView_->StaticText3()->setText(SimulationPage::TimeText(state.time, view.timeInSeconds));
+  simView_->StaticText3()->setText(SimulationPage::TimeText(
+      state.time, view.timeInSeconds, QLatin1Char(ProcessSeparators().decimal)));
   simView_->ShowFrame(simPage.TakeDirtyRect());
 }
 

@@ -16,6 +16,7 @@
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
 #include "app/SimulationView.h"
+#include "setup/NumberText.h"
 #include "view/Redraw.h"
 
 using namespace kelvara;
@@ -276,6 +277,15 @@ class ViewTest : public QObject {
     w_->OptionsYearsandDays1()->trigger();
     QVERIFY(!form->view.timeInSeconds);
     QVERIFY(w_->OptionsYearsandDays1()->isChecked());
+
+    // Seconds in scientific notation carry the decimal separator of the user's locale.
+    w_->OptionsSeconds1()->trigger();
+    const Separators kept = ProcessSeparators();
+    SetProcessSeparators({',', '.'});
+    form->state.time = 4.589e8;
+    form->UpdateTimeDisplay();
+    SetProcessSeparators(kept);
+    QCOMPARE(form->View()->StaticText3()->text(), QStringLiteral("4,589E+08 s "));
   }
 
   void speedButtonsHalveAndDoubleTheStep() {
