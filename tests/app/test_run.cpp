@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
@@ -218,6 +219,33 @@ class RunTest : public QObject {
     QTRY_VERIFY(TimeShown(form) != shown);
     w_->SimulationStart1Execute();
     QVERIFY(form->WaitForPausePoint());
+  }
+
+  void runGlyphsAreMadeOnce() {
+    // Start and Stop, Start All and Stop All five hundred times each: the button and the menu item
+    // show the same two icons all along, so nothing the glyphs hold grows with the changes.
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    std::set<qint64> buttonIcons, itemIcons;
+    auto note = [&] {
+      buttonIcons.insert(form->View()->StoppBtn()->icon().cacheKey());
+      itemIcons.insert(w_->SimulationStart1()->icon().cacheKey());
+    };
+    for (int k = 0; k < 500; ++k) {
+      w_->SimulationStart1Execute();
+      note();
+      w_->SimulationStart1Execute();
+      note();
+      w_->SimulationStartAll1Execute();
+      note();
+      w_->SimulationStopAll1Execute();
+      note();
+    }
+    QVERIFY(!form->state.running);
+    const std::set<qint64> glyphs = {SimulationView::RunGlyph(false).cacheKey(),
+                                     SimulationView::RunGlyph(true).cacheKey()};
+    QCOMPARE(buttonIcons, glyphs);
+    QCOMPARE(itemIcons, glyphs);
   }
 
   void startNeedsTheSimulationPage() {
