@@ -2,16 +2,20 @@
 // Stop All, ReStart, the stop reports, Reverse Orbits and Update Coordinates, with real workers.
 
 #include <QAction>
+#include <QChart>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QXYSeries>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
@@ -246,6 +250,57 @@ class RunTest : public QObject {
                                      SimulationView::RunGlyph(true).cacheKey()};
     QCOMPARE(buttonIcons, glyphs);
     QCOMPARE(itemIcons, glyphs);
+  }
+
+  void stopAndStopAllFormatTheGraphsWithTheWorkerAtRest() {
+    // The stopped tabs format the graphs from the worker's time and samples: Stop and Stop All do
+    // so only once the worker rests at its pause point, whether it was stepping freely or waiting
+    // for the main thread just then. (Under ThreadSanitizer an earlier read is a reported race.)
+    enum class How { Stop, StopAll };
+    for (How how : {How::Stop, How::StopAll}) {
+      ParameterPage page = SunAndEarth();
+      page.graphs = true;
+      TSimDataForm* form = NewWindow(page);
+      QVERIFY(form->OKBtnClick());
+      TSimThread* worker = form->Worker();
+      QVERIFY(worker != nullptr);
+      // Formatting hands the new samples to the charts: note whether the worker rests just then.
+      QChart* chart = form->Graphs()->ChartView(GraphsPage::kDistance)->chart();
+      auto* series = qobject_cast<QXYSeries*>(chart->series().front());
+      QVERIFY(series != nullptr);
+      std::vector<bool> restingWhenFormatted;
+      QObject::connect(series, &QXYSeries::pointsReplaced, form,
+                       [&] { restingWhenFormatted.push_back(worker->Control().Parked()); });
+      for (bool workerWaits : {false, true}) {
+        const char* what = how == How::Stop
+                               ? (workerWaits ? "Stop, worker waiting" : "Stop")
+                               : (workerWaits ? "Stop All, worker waiting" : "Stop All");
+        w_->SimulationStart1Execute();
+        QVERIFY(form->state.running);
+        const QString shown = TimeShown(form);
+        QTRY_VERIFY(TimeShown(form) != shown);  // new samples to format
+        if (workerWaits) {
+          // Keep the main thread busy until the worker waits for its painting call.
+          QElapsedTimer waited;
+          waited.start();
+          while (!worker->WaitingForMainThread() && waited.elapsed() < 10000)
+            QThread::msleep(1);
+          QVERIFY(worker->WaitingForMainThread());
+        }
+        restingWhenFormatted.clear();
+        if (how == How::Stop)
+          form->StopCommand();
+        else
+          w_->SimulationStopAll1Execute();
+        QVERIFY2(!form->state.running, what);
+        QVERIFY2(worker->Control().Parked(), what);
+        QVERIFY2(form->PageControl()->isTabVisible(TSimDataForm::kGraphsPage), what);
+        QVERIFY2(!restingWhenFormatted.empty(), what);
+        QVERIFY2(std::count(restingWhenFormatted.begin(), restingWhenFormatted.end(), false) == 0,
+                 what);
+      }
+      QVERIFY(form->CloseWindow());
+    }
   }
 
   void startNeedsTheSimulationPage() {
