@@ -53,6 +53,9 @@ THovedVindu::THovedVindu(QWidget* parent) : QMainWindow(parent) {
 }
 
 THovedVindu::~THovedVindu() {
+  // The frame area's signals reach this window no more: while its base class deletes the children
+  // below, the frame area still reports activations, and this window's members are gone by then.
+  disconnect(mdiArea_, nullptr, this, nullptr);
   // Workers still in the list end before their windows go with the frame.
   windows_.appClosing = true;
   StopAllRunning();

@@ -557,12 +557,15 @@ bool TSimDataForm::WaitForPausePoint() {
   TSimThread* thread = Worker();
   if (thread == nullptr || !thread->isRunning() || thread->Control().Parked())
     return true;
-  // From inside one of the worker's calls the worker cannot reach its pause point.
+  thread->Pause();
+  // From inside one of the worker's calls the worker cannot reach its pause point before that call
+  // returns; it stops there afterwards.
   if (inWorkerCall_ > 0)
     return false;
-  thread->Pause();
+  // The worker's calls are served meanwhile; the user's input waits until the worker rests, so
+  // that no command runs in the middle of the one that waits.
   while (thread->isRunning() && !thread->Control().Parked())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   return true;
 }
 
@@ -641,8 +644,9 @@ void TSimDataForm::SimulationStart() {
 void TSimDataForm::StopCommand() {
   simView_->SetHintsShown(true);
   state.paused = true;
-  if (TSimThread* thread = Worker())
-    thread->Pause();
+  // The worker's state is read below (the graphs' time): wait until the worker rests at its pause
+  // point. From a stop report the worker is blocked in that call, which is as good.
+  WaitForPausePoint();
   // The main window's actions follow the active window only.
   const bool active = IsActive();
   if (active) {
@@ -700,14 +704,14 @@ void TSimDataForm::StartFromStartAll() {
 
 void TSimDataForm::StopFromStopAll() {
   if (state.running) {
+    // The worker rests at its pause point before the stopped tabs read its state.
+    WaitForPausePoint();
     if (IsActive())
       EnableStoppedActions();
     simView_->ReStartBtn()->setEnabled(true);
     ShowStoppedTabs();
     simView_->ShowRunState(false);
     state.runStarted = true;
-    if (TSimThread* thread = Worker())
-      thread->Pause();
     state.running = false;
     pageControl_->setCurrentIndex(kSimulationPage);
     QCoreApplication::processEvents();

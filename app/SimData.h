@@ -112,11 +112,13 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   /// The Start/Stop command for this window: Stop when it runs, else Start (only when it is
   /// ready and shows its Simulation page).
   void SimulationStart();
-  /// The Stop command: pauses the worker (without waiting) and brings the stopped state back.
+  /// The Stop command: pauses the worker, waits for its pause point (serving its calls meanwhile;
+  /// from inside one of its calls the worker is blocked there anyway) and brings the stopped
+  /// state back.
   void StopCommand();
   /// Start All's part for this window (only when ready and on the Simulation page).
   void StartFromStartAll();
-  /// Stop All's part for this window.
+  /// Stop All's part for this window: as Stop, the worker rests before its state is read.
   void StopFromStopAll();
   /// "ReStart": the set-up with the grid's data, then Start.
   void ReStartBtnClick();
@@ -129,8 +131,9 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   void ReverseOrbitsCommand();
   /// Writes the current positions [km] and velocities [m/s] into the grid (stopped windows only).
   void UpdateCoordinatesCommand();
-  /// Waits, still serving the worker's calls, until the worker rests at a pause point. Returns
-  /// false when that cannot happen now (called from inside one of the worker's own calls).
+  /// Pauses the worker and waits, still serving its calls, until it rests at a pause point.
+  /// Returns false when that cannot happen now (called from inside one of the worker's own calls:
+  /// the worker then pauses once that call has returned).
   bool WaitForPausePoint();
   /// True while the worker waits in one of this window's calls (the window cannot go then).
   bool InWorkerCall() const { return inWorkerCall_ > 0; }

@@ -108,7 +108,10 @@ void SimulationView::ShowRunState(bool running) {
   stoppBtn_->setIcon(RunGlyph(running));
 }
 
-QIcon SimulationView::RunGlyph(bool stop) {
+namespace {
+
+/// Paints the glyph of Start (a triangle) or Stop (a square).
+QIcon PaintRunGlyph(bool stop) {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -123,6 +126,17 @@ QIcon SimulationView::RunGlyph(bool stop) {
   }
   p.end();
   return QIcon(pixmap);
+}
+
+}  // namespace
+
+const QIcon& SimulationView::RunGlyph(bool stop) {
+  // Painted once, at first use: every Start and Stop shows these same two icons, so Qt's pixmap
+  // cache holds their renderings once instead of a new entry per change. They are never freed,
+  // so that nothing of Qt's is destroyed after the application object at exit.
+  static const QIcon* const startGlyph = new QIcon(PaintRunGlyph(false));
+  static const QIcon* const stopGlyph = new QIcon(PaintRunGlyph(true));
+  return stop ? *stopGlyph : *startGlyph;
 }
 
 bool SimulationView::event(QEvent* event) {

@@ -46,8 +46,8 @@ class SimulationView : public QWidget {
   QPushButton* MinkFartBtn() const { return minkFartBtn_; }
   QPushButton* OkFartBtn() const { return okFartBtn_; }
 
-  /// The glyph of Start (a triangle) or Stop (a square), 16 × 16 [px].
-  static QIcon RunGlyph(bool stop);
+  /// The glyph of Start (a triangle) or Stop (a square), 16 × 16 [px]; the same icon every time.
+  static const QIcon& RunGlyph(bool stop);
   /// The region repainted by the last paint event (for tests).
   QRect LastPaintedRect() const { return lastPainted_; }
 

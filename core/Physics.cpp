@@ -103,7 +103,7 @@ double ComputeDeltaT(const SimulationState& s) {
   double rmin = std::numeric_limits<double>::infinity();
   for (int i = 1; i <= n - 1; ++i) {
     for (int j = i + 1; j <= n; ++j) {
-      if (s.distance[i][j] < rmin)
+      if (std::isless(s.distance[i][j], rmin))  // quiet: a NaN distance raises no flag
         rmin = s.distance[i][j];
     }
   }

@@ -13,7 +13,9 @@ bool MovePositionsScalar(SimulationState& s, double dt) {
     s.posY[i] = (s.velY[i] * dt + s.posY[i]) + ((s.accPrevY[i] + s.accY[i]) * 0.25 * dt) * dt;
     s.posZ[i] = (s.velZ[i] * dt + s.posZ[i]) + ((s.accPrevZ[i] + s.accZ[i]) * 0.25 * dt) * dt;
     const double v2 = s.velX[i] * s.velX[i] + s.velY[i] * s.velY[i] + s.velZ[i] * s.velZ[i];
-    if (!(v2 <= kSpeedLimitSquared))
+    // Quiet comparisons: a NaN counts as too fast / not overlapping without raising a flag, the
+    // same in every build, whatever the compiler makes of a plain relational operator.
+    if (!std::islessequal(v2, kSpeedLimitSquared))
       tooFast = true;
   }
   return tooFast;
@@ -33,7 +35,7 @@ int MeasureDistancesScalar(SimulationState& s) {
       s.distSquared[j][i] = d2;
       s.distance[i][j] = d;
       s.distance[j][i] = d;
-      if (s.radius[i] + s.radius[j] > d)
+      if (std::isgreater(s.radius[i] + s.radius[j], d))
         hit = i * 16 + j;
     }
   }

@@ -4,7 +4,9 @@
 // do not paint. Every kernel gives the same bits as the formulas written out in order, and raises
 // the same floating-point faults: faster kernels only run independent lanes side by side (several
 // pairs' distances, several terms' divisions, several bodies' sums), each lane doing the same
-// operations in the same order. No kernel allocates.
+// operations in the same order. Their comparisons are quiet in every build: a NaN speed counts
+// as too fast and a NaN distance as no overlap, and neither raises a flag, whatever the compiler
+// makes of a relational operator. No kernel allocates.
 
 #include "core/SimulationState.h"
 

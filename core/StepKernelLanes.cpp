@@ -147,8 +147,8 @@ template <int N>
     p.z[h] = move(s.posZ, vz, s.accPrevZ, s.accZ, h);
     const Half v2 =
         _mm_add_pd(_mm_add_pd(_mm_mul_pd(vx, vx), _mm_mul_pd(vy, vy)), _mm_mul_pd(vz, vz));
-    // Signalling comparison: a NaN raises the invalid flag, as the scalar comparison does.
-    slowLanes &= _mm_movemask_pd(_mm_cmp_pd(v2, limit, _CMP_LE_OS));
+    // Quiet comparison, as in the scalar kernels: a NaN lane is too fast and raises no flag.
+    slowLanes &= _mm_movemask_pd(_mm_cmp_pd(v2, limit, _CMP_LE_OQ));
   }
   return slowLanes != 3;
 }
@@ -241,7 +241,7 @@ template <int N>
     _mm_store_sd(&s.distance[2 * a + 2][2 * a + 1], d);
     out.within[a] = _mm_mul_pd(d2, d);
     const Half reach = _mm_add_pd(radius[a], Swapped(radius[a]));
-    if (_mm_movemask_pd(_mm_cmp_pd(reach, d, _CMP_GT_OS)) & 1)
+    if (_mm_movemask_pd(_mm_cmp_pd(reach, d, _CMP_GT_OQ)) & 1)
       hit = std::max(hit, PairCode(a, a, 1));
   }
   // The blocks of pairs between halves.
@@ -261,7 +261,7 @@ template <int N>
       StoreBlock<N>(s.distance, b, a, Transposed(d));
       out.q[a][b] = _mm256_mul_pd(d2, d);
       const Block reach = _mm256_add_pd(rowR[a], colR[b]);
-      int overlap = _mm256_movemask_pd(_mm256_cmp_pd(reach, d, _CMP_GT_OS));
+      int overlap = _mm256_movemask_pd(_mm256_cmp_pd(reach, d, _CMP_GT_OQ));
       if (!Shape<N>::Full(b))
         overlap &= 0x5;  // lanes 1 and 3 repeat lanes 0 and 2
       if (overlap != 0)

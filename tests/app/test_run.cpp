@@ -2,14 +2,20 @@
 // Stop All, ReStart, the stop reports, Reverse Orbits and Update Coordinates, with real workers.
 
 #include <QAction>
+#include <QChart>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QXYSeries>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
@@ -279,6 +285,86 @@ class RunTest : public QObject {
     QTRY_VERIFY(TimeShown(form) != shown);
     w_->SimulationStart1Execute();
     QVERIFY(form->WaitForPausePoint());
+  }
+
+  void runGlyphsAreMadeOnce() {
+    // Start and Stop, Start All and Stop All five hundred times each: the button and the menu item
+    // show the same two icons all along, so nothing the glyphs hold grows with the changes.
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    std::set<qint64> buttonIcons, itemIcons;
+    auto note = [&] {
+      buttonIcons.insert(form->View()->StoppBtn()->icon().cacheKey());
+      itemIcons.insert(w_->SimulationStart1()->icon().cacheKey());
+    };
+    for (int k = 0; k < 500; ++k) {
+      w_->SimulationStart1Execute();
+      note();
+      w_->SimulationStart1Execute();
+      note();
+      w_->SimulationStartAll1Execute();
+      note();
+      w_->SimulationStopAll1Execute();
+      note();
+    }
+    QVERIFY(!form->state.running);
+    const std::set<qint64> glyphs = {SimulationView::RunGlyph(false).cacheKey(),
+                                     SimulationView::RunGlyph(true).cacheKey()};
+    QCOMPARE(buttonIcons, glyphs);
+    QCOMPARE(itemIcons, glyphs);
+  }
+
+  void stopAndStopAllFormatTheGraphsWithTheWorkerAtRest() {
+    // The stopped tabs format the graphs from the worker's time and samples: Stop and Stop All do
+    // so only once the worker rests at its pause point, whether it was stepping freely or waiting
+    // for the main thread just then. (Under ThreadSanitizer an earlier read is a reported race.)
+    enum class How { Stop, StopAll };
+    for (How how : {How::Stop, How::StopAll}) {
+      ParameterPage page = SunAndEarth();
+      page.graphs = true;
+      TSimDataForm* form = NewWindow(page);
+      QVERIFY(form->OKBtnClick());
+      TSimThread* worker = form->Worker();
+      QVERIFY(worker != nullptr);
+      // Formatting hands the new samples to the charts: note whether the worker rests just then.
+      QChart* chart = form->Graphs()->ChartView(GraphsPage::kDistance)->chart();
+      auto* series = qobject_cast<QXYSeries*>(chart->series().front());
+      QVERIFY(series != nullptr);
+      std::vector<bool> restingWhenFormatted;
+      QObject::connect(series, &QXYSeries::pointsReplaced, form,
+                       [&] { restingWhenFormatted.push_back(worker->Control().Parked()); });
+      for (bool workerWaits : {false, true}) {
+        const char* what = how == How::Stop
+                               ? (workerWaits ? "Stop, worker waiting" : "Stop")
+                               : (workerWaits ? "Stop All, worker waiting" : "Stop All");
+        w_->SimulationStart1Execute();
+        QVERIFY(form->state.running);
+        const QString shown = TimeShown(form);
+        QTRY_VERIFY(TimeShown(form) != shown);  // new samples to format
+        if (workerWaits) {
+          // Keep the main thread busy until the worker waits for its painting call.
+          QElapsedTimer waited;
+          waited.start();
+          while (!worker->WaitingForMainThread() && waited.elapsed() < 10000)
+            QThread::msleep(1);
+          QVERIFY(worker->WaitingForMainThread());
+        }
+        restingWhenFormatted.clear();
+        if (how == How::Stop)
+          form->StopCommand();
+        else
+          w_->SimulationStopAll1Execute();
+        QVERIFY2(!form->state.running, what);
+        QVERIFY2(worker->Control().Parked(), what);
+        QVERIFY2(form->PageControl()->isTabVisible(TSimDataForm::kGraphsPage), what);
+        QVERIFY2(!restingWhenFormatted.empty(), what);
+        QVERIFY2(std::count(restingWhenFormatted.begin(), restingWhenFormatted.end(), false) == 0,
+                 what);
+      }
+      recorder_->SetAnswer(MsgDiscard);  // the window ran: its work is let go
+      QVERIFY(form->CloseWindow());
+      recorder_->SetAnswer(MsgOk);
+    }
   }
 
   void startNeedsTheSimulationPage() {

@@ -9,6 +9,7 @@
 #include "StateFixtures.h"
 #include "core/FloatingPoint.h"
 #include "core/Physics.h"
+#include "core/StepKernel.h"
 
 namespace kelvara {
 namespace {
@@ -109,13 +110,36 @@ TEST_F(LoopTest, AboveTheSpeedLimitStopsAfterMovingWithTheOldVelocities) {
   EXPECT_TRUE(s.runStarted);
 }
 
-TEST_F(LoopTest, NotANumberSpeedCountsAsTooFast) {
-  LoadBodies(s, {{1e-30, 1, 0, 0, 0, 0, 0, 0}, {1e-30, 1, 1e12, 0, 0, 0, 0, 0}});
-  s.velX[1] = std::numeric_limits<double>::quiet_NaN();
-  s.timeStep = 1.0;
-  RunSteps(loop, control, 10);
-  EXPECT_TRUE(s.speedLimitHit || s.arithmeticFault);
-  EXPECT_EQ(loop.StepsTaken(), 1u);
+// A speed that is not a number counts as too fast: the speed report, never the arithmetic one,
+// with every kernel set and however the build compiles comparisons. A position that is not a
+// number reaches the speeds through the accelerations and stops the next step the same way.
+TEST(LoopNaN, NotANumberStopsWithTheSpeedReportInEveryKernelSet) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    BodyArray SimulationState::*field;
+    uint64_t stopStep;
+  };
+  const Case cases[] = {{"velocity", &SimulationState::velX, 1},
+                        {"position", &SimulationState::posY, 2}};
+  for (int k = 0; k < AvailableKernelCount(); ++k) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << AvailableKernels(k).name << " kernels, NaN " << c.name);
+      SimulationState s;
+      RunControl control;
+      RecordingHooks hooks{s, control};
+      SimulationLoop loop{s, hooks, control, AvailableKernels(k)};
+      LoadBodies(s, {{1e-30, 1, 0, 0, 0, 0, 0, 0}, {1e-30, 1, 1e12, 0, 0, 0, 0, 0}});
+      (s.*c.field)[1] = kNaN;
+      s.timeStep = 1.0;
+      RunSteps(loop, control, 10);
+      EXPECT_EQ(loop.LastStop(), StopKind::SpeedLimit);
+      EXPECT_TRUE(s.speedLimitHit);
+      EXPECT_FALSE(s.arithmeticFault);
+      EXPECT_EQ(loop.StepsTaken(), c.stopStep);
+      EXPECT_EQ(hooks.calls.back(), "speed");
+    }
+  }
 }
 
 TEST_F(LoopTest, CollisionAndSpeedInOneStepReportOnlyTheCollision) {

@@ -123,7 +123,8 @@ std::vector<Scenario> Scenarios() {
                    {1, 1, 1e12, 0, 0, -2.9999999e7, 0, 0}},
                   3600.0,
                   300});
-  // A speed that is not a number stops the step (and raises the invalid flag).
+  // A speed that is not a number stops the step; the kernels compare quietly, so no kernel raises
+  // the invalid flag for it (the test compares the flags of every piece).
   Scenario nan{"NaNVelocity", list[0].bodies, 60.0, 50};
   list.push_back(nan);
   return list;
