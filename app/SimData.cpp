@@ -616,18 +616,13 @@ void TSimDataForm::SimulationStart() {
   DisableStoppedActions();
   simView_->ReStartBtn()->setEnabled(false);
   main_.OptionsEditParameters1()->setEnabled(false);
-  state.running = true;
+  // The state side of Start, up to the page's start-position stamps: running, the time step.
+  PrepareRun(state);
   ranSinceSave = true;
   main_.SimulationStartAll1()->setEnabled(main_.AnyWindowReadyNotRunning());
   main_.SimulationStopAll1()->setEnabled(true);
   ShowStartCaption(true);
   simView_->ShowRunState(true);
-  state.paused = false;
-  if (!state.runStarted) {
-    FinnDeltaTKonstant(state);
-    if (state.dtAutomatic)
-      FinnDeltaT(state);
-  }
   HideRunTabs();
   QCoreApplication::processEvents();
   if (view.showStartPositions) {
@@ -635,7 +630,7 @@ void TSimDataForm::SimulationStart() {
     simView_->ShowFrame(simPage.TakeDirtyRect());
     QCoreApplication::processEvents();
   }
-  state.runStarted = true;
+  MarkRunStarted(state);
   QCoreApplication::processEvents();
   if (TSimThread* thread = Worker(); thread != nullptr && state.running)
     thread->Resume();
@@ -643,7 +638,6 @@ void TSimDataForm::SimulationStart() {
 
 void TSimDataForm::StopCommand() {
   simView_->SetHintsShown(true);
-  state.paused = true;
   // The worker's state is read below (the graphs' time): wait until the worker rests at its pause
   // point. From a stop report the worker is blocked in that call, which is as good.
   WaitForPausePoint();
@@ -654,11 +648,10 @@ void TSimDataForm::StopCommand() {
     main_.OptionsEditParameters1()->setEnabled(true);
   }
   simView_->ReStartBtn()->setEnabled(true);
-  state.runStarted = true;
   simView_->ShowRunState(false);
   if (active)
     ShowStartCaption(false);
-  state.running = false;
+  EndRun(state);
   main_.SimulationStartAll1()->setEnabled(main_.AnyWindowNotRunning());
   main_.SimulationStopAll1()->setEnabled(main_.AnyWindowRunning());
   ShowStoppedTabs();
@@ -672,28 +665,22 @@ void TSimDataForm::StartFromStartAll() {
   simView_->ReStartBtn()->setEnabled(false);
   main_.OptionsEditParameters1()->setEnabled(false);
   if (!state.running) {
-    if (!state.runStarted) {
-      state.time = 0.0;
-      // The start positions in window coordinates, for the start-position stamps (2D only).
-      if (!view.perspective) {
-        for (int j = 1; j <= state.bodyCount + 1; ++j) {
-          const PixelPoint p =
-              ProjectPoint2D(RelativePosition(state, view, j), view, ProjectionLimit::None);
-          view.lastScreenX[static_cast<size_t>(j)] = p.x;
-          view.lastScreenY[static_cast<size_t>(j)] = p.y;
-        }
+    // The start positions in window coordinates, for the start-position stamps (2D only).
+    if (!state.runStarted && !view.perspective) {
+      for (int j = 1; j <= state.bodyCount + 1; ++j) {
+        const PixelPoint p =
+            ProjectPoint2D(RelativePosition(state, view, j), view, ProjectionLimit::None);
+        view.lastScreenX[static_cast<size_t>(j)] = p.x;
+        view.lastScreenY[static_cast<size_t>(j)] = p.y;
       }
-      FinnDeltaTKonstant(state);
-      if (state.dtAutomatic)
-        FinnDeltaT(state);
     }
+    // The state side of Start All: the time back to 0 and the time step at a first start, then
+    // running (runStarted waits for the next stop).
+    PrepareRun(state, RunStart::StartAll);
+    ranSinceSave = true;
     DisableStoppedActions();
     simView_->ShowRunState(true);
     HideRunTabs();
-    QCoreApplication::processEvents();
-    state.running = true;
-    ranSinceSave = true;
-    state.paused = false;
     QCoreApplication::processEvents();
     if (TSimThread* thread = Worker(); thread != nullptr && state.running)
       thread->Resume();
@@ -711,8 +698,7 @@ void TSimDataForm::StopFromStopAll() {
     simView_->ReStartBtn()->setEnabled(true);
     ShowStoppedTabs();
     simView_->ShowRunState(false);
-    state.runStarted = true;
-    state.running = false;
+    EndRun(state, RunStop::StopAll);
     pageControl_->setCurrentIndex(kSimulationPage);
     QCoreApplication::processEvents();
   }
@@ -835,7 +821,7 @@ void TSimDataForm::Report(const QString& text, MsgKind kind) {
   QCoreApplication::processEvents();
   StopCommand();
   QCoreApplication::processEvents();
-  state.readyToRun = false;
+  HaltRun(state);
 }
 
 void TSimDataForm::ReportCollision() {

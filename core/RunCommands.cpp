@@ -4,22 +4,35 @@
 
 namespace kelvara {
 
-bool BeginRun(SimulationState& s) {
+bool PrepareRun(SimulationState& s, RunStart command) {
   if (!s.readyToRun)
     return false;
-  s.running = true;
-  s.paused = false;
   if (!s.runStarted) {
+    if (command == RunStart::StartAll)
+      s.time = 0.0;
     FinnDeltaTKonstant(s);
     if (s.dtAutomatic)
       FinnDeltaT(s);
   }
-  s.runStarted = true;
+  s.running = true;
+  s.paused = false;
   return true;
 }
 
-void EndRun(SimulationState& s) {
-  s.paused = true;
+void MarkRunStarted(SimulationState& s) {
+  s.runStarted = true;
+}
+
+bool BeginRun(SimulationState& s) {
+  if (!PrepareRun(s))
+    return false;
+  MarkRunStarted(s);
+  return true;
+}
+
+void EndRun(SimulationState& s, RunStop command) {
+  if (command == RunStop::Stop)
+    s.paused = true;
   s.runStarted = true;
   s.running = false;
 }

@@ -171,6 +171,8 @@ struct StartCase {
   bool readyToRun, runStarted, dtAutomatic;
   bool starts;
   double dtConstant, timeStep;  // afterwards
+  RunStart command = RunStart::Start;
+  double time = 5.0;  // afterwards (5 s before)
 };
 
 TEST(BeginRun, InitialisesTheTimeStepAtTheFirstStartOnly) {
@@ -181,6 +183,9 @@ TEST(BeginRun, InitialisesTheTimeStepAtTheFirstStartOnly) {
       {"first start, automatic step", true, false, true, true, 2.0, 1000.0},
       {"first start, fixed step", true, false, false, true, 2.0, 7.0},
       {"later start", true, true, true, true, 99.0, 7.0},
+      {"Start All, first start", true, false, true, true, 2.0, 1000.0, RunStart::StartAll, 0.0},
+      {"Start All, later start", true, true, true, true, 99.0, 7.0, RunStart::StartAll},
+      {"Start All, not ready", false, false, true, false, 99.0, 7.0, RunStart::StartAll},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,13 +199,44 @@ TEST(BeginRun, InitialisesTheTimeStepAtTheFirstStartOnly) {
     s.runStarted = c.runStarted;
     s.dtAutomatic = c.dtAutomatic;
     s.paused = true;
+    s.time = 5.0;
 
-    EXPECT_EQ(BeginRun(s), c.starts);
+    // The window's two phases with its page's steps between them; Start marks the run started
+    // at once, Start All leaves that to the next stop.
+    EXPECT_EQ(PrepareRun(s, c.command), c.starts);
+    EXPECT_EQ(s.runStarted, c.runStarted);
+    if (c.starts && c.command == RunStart::Start)
+      MarkRunStarted(s);
     EXPECT_EQ(s.running, c.starts);
     EXPECT_EQ(s.paused, !c.starts);
-    EXPECT_EQ(s.runStarted, c.starts || c.runStarted);
+    EXPECT_EQ(s.runStarted, c.runStarted || (c.starts && c.command == RunStart::Start));
     EXPECT_EQ(s.dtConstant.load(), c.dtConstant);
     EXPECT_EQ(s.timeStep.load(), c.timeStep);
+    EXPECT_EQ(s.time, c.time);
+
+    // BeginRun is both phases of Start at once.
+    SimulationState again;
+    LoadBodies(again, {{2, 0.1, 0, 0, 0, 0, 0, 0}, {6, 0.1, 100, 0, 0, 0, 0, 0}});
+    again.gravConst = 1.0;
+    again.dtFactor = 0.5;
+    again.readyToRun = c.readyToRun;
+    again.runStarted = c.runStarted;
+    again.dtAutomatic = c.dtAutomatic;
+    EXPECT_EQ(BeginRun(again), c.starts);
+    EXPECT_EQ(again.runStarted, c.starts || c.runStarted);
+  }
+}
+
+TEST(EndRun, StopAllLeavesPausedAsItIs) {
+  for (const bool paused : {false, true}) {
+    SimulationState s;
+    LoadBodies(s, {{2, 0.1, 0, 0, 0, 0, 0, 0}, {6, 0.1, 100, 0, 0, 0, 0, 0}});
+    ASSERT_TRUE(PrepareRun(s, RunStart::StartAll));
+    s.paused = paused;
+    EndRun(s, RunStop::StopAll);
+    EXPECT_FALSE(s.running);
+    EXPECT_TRUE(s.runStarted);
+    EXPECT_EQ(s.paused, paused);
   }
 }
 
