@@ -70,22 +70,12 @@ QSize WindowSize(const TSimDataForm& form) {
 void FillNewWindow(THovedVindu& main, TSimDataForm& form, const SimFileRecord& record,
                    SimFileState& file) {
   ParameterPage page;
-  FillWindowFromRecord(record, page, form.view, form.state, file.fields);
+  form.FillFromFile(record, page, file.fields);
   file.planeFromFile = true;
-  // The intermediate positions are the page's own settings from now on.
-  form.simPage.intermediateInterval = file.fields.intermediateInterval;
-  for (size_t i = 1; i < form.simPage.showIntermediateFor.size(); ++i)
-    form.simPage.showIntermediateFor[i] = file.fields.showIntermediateFor[i];
-  form.simPage.connectingLines = file.fields.connectingLines;
-
-  ParametersPage* parameters = form.Parameters();
-  parameters->SetLastSetupPerspective(form.view.perspective);
-  parameters->WritePage(page);
-  form.view.orbitDataShown = false;  // no read-outs yet: their copy and print stay locked
 
   main.ViewHints1()->setChecked(file.fields.showHints);
   form.UpdateViewParams();
-  parameters->update();
+  form.Parameters()->update();
 }
 
 }  // namespace
@@ -128,8 +118,8 @@ QString WithDefaultSuffix(const QString& path) {
 
 bool ProjectionPlaneKnown(const TSimDataForm& form) {
   const SimFileState* file = FindFileState(form);
-  return (file != nullptr && file->planeFromFile) || form.state.readyToRun ||
-         form.state.runStarted || HasProjectionSuffix(form.windowTitle());
+  return (file != nullptr && file->planeFromFile) || form.State().readyToRun ||
+         form.State().runStarted || HasProjectionSuffix(form.windowTitle());
 }
 
 TSimDataForm* OpenSimFile(THovedVindu& main, const QString& path) {
@@ -171,14 +161,15 @@ SimFileRecord WindowRecord(THovedVindu& main, TSimDataForm& form) {
   SimFileState& file = FileStateOf(form);
   file.fields.showHints = main.ViewHints1()->isChecked();
   // The intermediate positions in use, the interval a set-up computed included.
-  file.fields.intermediateInterval = form.simPage.intermediateInterval;
+  file.fields.intermediateInterval = form.Page().intermediateInterval;
   for (size_t i = 1; i < file.fields.showIntermediateFor.size(); ++i)
-    file.fields.showIntermediateFor[i] = form.simPage.showIntermediateFor[i];
-  file.fields.connectingLines = form.simPage.connectingLines;
+    file.fields.showIntermediateFor[i] = form.Page().showIntermediateFor[i];
+  file.fields.connectingLines = form.Page().connectingLines;
   ParameterPage page;
   form.Parameters()->ReadPage(page);
   const QSize size = WindowSize(form);
-  return RecordFromWindow(page, form.view, form.state, file.fields, size.width(), size.height());
+  return RecordFromWindow(page, form.DisplaySettings(), form.State(), file.fields, size.width(),
+                          size.height());
 }
 
 namespace {
@@ -253,8 +244,9 @@ int LagreFil(THovedVindu& main, TSimDataForm& form, const std::filesystem::path&
   if (!WriteSimFile(path, record, &errorCode))
     return errorCode != 0 ? errorCode : EIO;
 
-  const QString suffix =
-      ProjectionPlaneKnown(form) ? ProjectionSuffixText(form.view.projectionPlane) : QString();
+  const QString suffix = ProjectionPlaneKnown(form)
+                             ? ProjectionSuffixText(form.DisplaySettings().projectionPlane)
+                             : QString();
   SetCaption(main, form, CaptionOfFile(DisplayName(path)) + suffix);
   MarkSaved(main, form);
   return 0;

@@ -312,14 +312,14 @@ int THovedVindu::CaptionHeight() const {
 
 bool THovedVindu::AnyWindowRunning() const {
   for (int k = 1; k <= windows_.windowCount; ++k)
-    if (const TSimDataForm* form = windows_.Window(k); form != nullptr && form->state.running)
+    if (const TSimDataForm* form = windows_.Window(k); form != nullptr && form->State().running)
       return true;
   return false;
 }
 
 bool THovedVindu::AnyWindowNotRunning() const {
   for (int k = 1; k <= windows_.windowCount; ++k)
-    if (const TSimDataForm* form = windows_.Window(k); form != nullptr && !form->state.running)
+    if (const TSimDataForm* form = windows_.Window(k); form != nullptr && !form->State().running)
       return true;
   return false;
 }
@@ -327,7 +327,7 @@ bool THovedVindu::AnyWindowNotRunning() const {
 bool THovedVindu::AnyWindowReadyNotRunning() const {
   for (int k = 1; k <= windows_.windowCount; ++k)
     if (const TSimDataForm* form = windows_.Window(k);
-        form != nullptr && form->state.readyToRun && !form->state.running)
+        form != nullptr && form->State().readyToRun && !form->State().running)
       return true;
   return false;
 }
@@ -403,7 +403,7 @@ void THovedVindu::FileNew1Execute() {
   sub->setWidget(form);
   mdiArea_->addSubWindow(sub);
   form->FormCreate(n);
-  windows_.simThreads[n] = new TSimThread(form->state, form, *form);
+  windows_.simThreads[n] = form->MakeWorker();
   sub->show();
   mdiArea_->setActiveSubWindow(sub);
   SubWindowActivated(sub);
@@ -412,8 +412,6 @@ void THovedVindu::FileNew1Execute() {
     Action(ActionId::FileNew1)->setEnabled(false);
     Action(ActionId::FileOpenSim1)->setEnabled(false);
   }
-  form->state.readyToRun = false;
-  form->state.runStarted = false;
   Action(ActionId::SimulationStartAll1)->setEnabled(false);
   entries_[n]->setText(MainWindowText(MainText::Untitled));
   MarkSaved(*this, *form);  // nothing to save in a new window yet
@@ -494,15 +492,16 @@ void THovedVindu::StopAllRunning() {
   for (int k = 1; k <= windows_.windowCount; ++k) {
     TSimDataForm* form = windows_.Window(k);
     TSimThread* thread = windows_.simThreads[k];
-    if (form == nullptr || thread == nullptr || !form->state.running)
+    if (form == nullptr || thread == nullptr || !form->State().running)
       continue;
     thread->Pause();
     // The worker may be inside one of its calls to the window: keep serving them until it waits.
     QElapsedTimer waited;
     waited.start();
     while (thread->isRunning() && !thread->Control().Parked() && waited.elapsed() < 10000)
+      // Serves the worker's pending call so that it can reach its pause point.
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EndRun(form->state);
+    form->EndRunForExit();
   }
 }
 
@@ -541,9 +540,11 @@ bool THovedVindu::FileExit1Execute() {
     TSimThread* thread = windows_.simThreads[k];
     if (form != nullptr)
       form->CloseWindow();
+    // The closed window's page and menus go from the screen before its worker ends.
     QCoreApplication::processEvents();
     if (thread != nullptr) {
       thread->Terminate();
+      // The worker's last call to its window is served before the worker is deleted.
       QCoreApplication::processEvents();
       delete thread;
     }
@@ -560,7 +561,7 @@ void THovedVindu::closeEvent(QCloseEvent* event) {
     // The frame's close box follows Exit: refused while the active window runs; otherwise Exit
     // stops the running windows, asks about unsaved work and closes the frame itself.
     event->ignore();
-    if (activeForm_ == nullptr || !activeForm_->state.running)
+    if (activeForm_ == nullptr || !activeForm_->State().running)
       FileExit1Execute();
     return;
   }
@@ -617,6 +618,7 @@ void THovedVindu::SimuleringClick(int k) {
 }
 
 void THovedVindu::SimulationStart1Execute() {
+  // A page change queued before Start takes effect before Start looks at the page.
   QCoreApplication::processEvents();
   if (activeForm_ != nullptr)
     activeForm_->SimulationStart();
@@ -668,11 +670,6 @@ namespace kelvara {
 
 void THovedVindu::ZoomOut1Execute(QObject* sender) {
   TSimDataForm* form = activeForm_;
-  if (redrawForResize) {
-    redrawForResize = false;
-    if (auto* own = qobject_cast<TSimDataForm*>(sender))
-      form = own;
-  }
   if (form == nullptr)
     return;
   using Sender = TSimDataForm::RedrawSender;
@@ -690,15 +687,12 @@ TSimDataForm* THovedVindu::ToggleSwitch(ActionId id, bool ViewSettings::*field) 
     Action(id)->setChecked(false);
     return nullptr;
   }
-  bool& value = form->view.*field;
-  value = !value;
-  Action(id)->setChecked(value);
+  Action(id)->setChecked(form->ToggleDisplaySwitch(field));
   return form;
 }
 
 void THovedVindu::ViewTime1Execute() {
-  if (TSimDataForm* form = ToggleSwitch(ActionId::ViewTime1, &ViewSettings::showTime))
-    form->View()->StaticText3()->setVisible(form->view.showTime);
+  ToggleSwitch(ActionId::ViewTime1, &ViewSettings::showTime);
 }
 
 void THovedVindu::ViewTracks1Execute() {
@@ -706,16 +700,14 @@ void THovedVindu::ViewTracks1Execute() {
   if (form == nullptr)
     return;
   QAction* projection = ViewOrbitProjection1();
-  projection->setEnabled(form->view.showTracks && form->view.perspective);
-  form->view.showOrbitProjection = projection->isEnabled() && projection->isChecked();
+  const ViewSettings& view = form->DisplaySettings();
+  projection->setEnabled(view.showTracks && view.perspective);
+  form->SetDisplaySwitch(&ViewSettings::showOrbitProjection,
+                         projection->isEnabled() && projection->isChecked());
 }
 
 void THovedVindu::ViewCenterofMass1Execute() {
-  TSimDataForm* form = ToggleSwitch(ActionId::ViewCenterofMass1, &ViewSettings::showCentreOfMass);
-  if (form != nullptr && form->view.showCentreOfMass && form->state.readyToRun) {
-    form->simPage.PlottStartPos(form->state, form->view);
-    form->View()->ShowFrame(form->simPage.TakeDirtyRect());
-  }
+  ToggleSwitch(ActionId::ViewCenterofMass1, &ViewSettings::showCentreOfMass);
 }
 
 void THovedVindu::ViewStartPosition1Execute() {
@@ -726,31 +718,20 @@ void THovedVindu::ViewIntermediatePosition1Execute() {
   ToggleSwitch(ActionId::ViewIntermediatePosition1, &ViewSettings::showIntermediatePositions);
 }
 
-void THovedVindu::ToggleReadout(ActionId id, bool ViewSettings::*field) {
-  TSimDataForm* form = ToggleSwitch(id, field);
-  if (form == nullptr)
-    return;
-  const ViewSettings& v = form->view;
-  form->view.orbitDataShown =
-      v.showSpeeds || v.showAccelerations || v.showDistances || v.showEnergies;
-  form->RefreshOrbitData();
-  form->UpdateViewParams();
-}
-
 void THovedVindu::ViewSpeed1Execute() {
-  ToggleReadout(ActionId::ViewSpeed1, &ViewSettings::showSpeeds);
+  ToggleSwitch(ActionId::ViewSpeed1, &ViewSettings::showSpeeds);
 }
 
 void THovedVindu::ViewAcceleration1Execute() {
-  ToggleReadout(ActionId::ViewAcceleration1, &ViewSettings::showAccelerations);
+  ToggleSwitch(ActionId::ViewAcceleration1, &ViewSettings::showAccelerations);
 }
 
 void THovedVindu::ViewDistance1Execute() {
-  ToggleReadout(ActionId::ViewDistance1, &ViewSettings::showDistances);
+  ToggleSwitch(ActionId::ViewDistance1, &ViewSettings::showDistances);
 }
 
 void THovedVindu::ViewEnergy1Execute() {
-  ToggleReadout(ActionId::ViewEnergy1, &ViewSettings::showEnergies);
+  ToggleSwitch(ActionId::ViewEnergy1, &ViewSettings::showEnergies);
 }
 
 void THovedVindu::ViewVelocityVector1Execute() {
@@ -780,14 +761,12 @@ bool THovedVindu::eventFilter(QObject* watched, QEvent* event) {
 
 void THovedVindu::ToggleTimeFormat() {
   TSimDataForm* form = activeForm_;
-  bool seconds = form != nullptr ? form->view.timeInSeconds : OptionsSeconds1()->isChecked();
-  seconds = !seconds;
-  if (form != nullptr)
-    form->view.timeInSeconds = seconds;
+  const bool seconds =
+      !(form != nullptr ? form->DisplaySettings().timeInSeconds : OptionsSeconds1()->isChecked());
   OptionsSeconds1()->setChecked(seconds);
   OptionsYearsandDays1()->setChecked(!seconds);
   if (form != nullptr)
-    form->UpdateTimeDisplay();
+    form->SetTimeInSeconds(seconds);
 }
 
 void THovedVindu::OptionsSeconds1Execute() {

@@ -137,11 +137,8 @@ class THovedVindu : public QMainWindow {
   void OptionsUpdateCoordinates1Execute();
 
   // Zoom and the View menu.
-  /// Set by a window's resize just before it asks for its own redraw; the redraw clears it.
-  bool redrawForResize = false;
-  /// The redraw of the page (RedrawPage): the sender ZoomOut1 or ZoomIn1 scales the active
-  /// window's page, any other sender redraws at the same scale; with redrawForResize the sender is
-  /// the window to redraw.
+  /// The redraw of the active window's page (RedrawPage): the sender ZoomOut1 or ZoomIn1 scales
+  /// it, any other sender redraws at the same scale.
   void ZoomOut1Execute(QObject* sender);
   void ViewTime1Execute();
   void ViewTracks1Execute();
@@ -184,7 +181,6 @@ class THovedVindu : public QMainWindow {
   TSimDataForm* FormOf(QMdiSubWindow* sub) const;
   /// Toggles one display switch of the active window and sets its action's check mark.
   TSimDataForm* ToggleSwitch(ActionId id, bool ViewSettings::*field);
-  void ToggleReadout(ActionId id, bool ViewSettings::*field);
   void ToggleTimeFormat();
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -58,12 +58,12 @@ TSimDataForm::TSimDataForm(THovedVindu& mainWindow, QWidget* parent)
   pageControl_->setObjectName(QStringLiteral("PageControl1"));
   layout->addWidget(pageControl_);
 
-  parameters_ = new ParametersPage(view, pageControl_);
+  parameters_ = new ParametersPage(view_, pageControl_);
   parameters_->setObjectName(QStringLiteral("TabSheet1"));
   auto* activities = new QWidget(pageControl_);
   activities->setObjectName(QStringLiteral("TabSheet3"));
   simView_ = new SimulationView(pageControl_);
-  simView_->SetPage(&simPage);
+  simView_->SetPage(&simPage_);
   // The run buttons sit in the window's top row beside the page tabs, not on the page, so that
   // the orbit-data box at the page's top right never covers them.
   for (QPushButton* button : {simView_->StoppBtn(), simView_->ReStartBtn(), simView_->MinkFartBtn(),
@@ -182,8 +182,9 @@ void TSimDataForm::FormActivate() {
 }
 
 void TSimDataForm::FormDeactivate() {
-  if (state.running)
+  if (state_.running)
     return;
+  // The deactivated window repaints before another window's menus replace its own.
   QCoreApplication::processEvents();
   if (windowNumber >= 1 && windowNumber <= 4)
     main_.Simulering(windowNumber)->setChecked(false);
@@ -203,29 +204,29 @@ Situation TSimDataForm::CurrentSituation() const {
   w.simulationPageCurrent = SimulationPageCurrent();
   w.parametersPageCurrent = ParametersPageCurrent();
   w.activitiesSheetVisible = activitiesSheetVisible;
-  w.running = state.running;
+  w.running = state_.running;
   w.setUp = setUp_;
   w.windowCount = main_.Windows().windowCount;
   w.anyWindowRunning = main_.AnyWindowRunning();
   w.anyWindowNotRunning = main_.AnyWindowNotRunning();
-  w.perspective = view.perspective;
-  w.variableTimeStep = state.variableTimeStep.load();
+  w.perspective = view_.perspective;
+  w.variableTimeStep = state_.variableTimeStep.load();
   w.openedReadOnly = openedReadOnly;
   w.hasActivityPage = hasActivityPage;
-  w.orbitDataShown = view.orbitDataShown;
-  w.showTime = view.showTime;
-  w.showCentreOfMass = view.showCentreOfMass;
-  w.showTracks = view.showTracks;
-  w.showStartPositions = view.showStartPositions;
-  w.showIntermediatePositions = view.showIntermediatePositions;
-  w.showSpeeds = view.showSpeeds;
-  w.showAccelerations = view.showAccelerations;
-  w.showDistances = view.showDistances;
-  w.showEnergies = view.showEnergies;
-  w.showVelocityVectors = view.showVelocityVectors;
-  w.showAccelerationVectors = view.showAccelerationVectors;
-  w.showOrbitProjection = view.showOrbitProjection;
-  w.timeInSeconds = view.timeInSeconds;
+  w.orbitDataShown = view_.orbitDataShown;
+  w.showTime = view_.showTime;
+  w.showCentreOfMass = view_.showCentreOfMass;
+  w.showTracks = view_.showTracks;
+  w.showStartPositions = view_.showStartPositions;
+  w.showIntermediatePositions = view_.showIntermediatePositions;
+  w.showSpeeds = view_.showSpeeds;
+  w.showAccelerations = view_.showAccelerations;
+  w.showDistances = view_.showDistances;
+  w.showEnergies = view_.showEnergies;
+  w.showVelocityVectors = view_.showVelocityVectors;
+  w.showAccelerationVectors = view_.showAccelerationVectors;
+  w.showOrbitProjection = view_.showOrbitProjection;
+  w.timeInSeconds = view_.timeInSeconds;
   return w;
 }
 
@@ -278,16 +279,19 @@ void TSimDataForm::TabSheet1Show() {
   activitiesSheetVisible = false;
   simulationSheetVisible = false;
   parametersSheetVisible = true;
+  // The Parameters page is laid out before the window takes its size.
   QCoreApplication::processEvents();
   if (QMdiSubWindow* sub = SubWindow()) {
     sub->setMinimumSize(paramPageWidth, paramPageHeight);
     SetBounds(sub->x(), sub->y(), paramPageWidth, paramPageHeight);
   }
   UpdateViewParams();
+  // The resized window repaints before the next command.
   QCoreApplication::processEvents();
 }
 
 void TSimDataForm::TabSheet4Show() {
+  // The page change settles before the Simulation page's sizes are read.
   QCoreApplication::processEvents();
   if (QMdiSubWindow* sub = SubWindow()) {
     sub->setMaximumSize(main_.ClientSize());
@@ -299,9 +303,11 @@ void TSimDataForm::TabSheet4Show() {
     simulationSheetVisible = true;
     parametersSheetVisible = false;
   }
+  // The page is laid out before the window takes the Simulation page's size.
   QCoreApplication::processEvents();
   simView_->update();
   UpdateViewParams();
+  // The drawing area repaints at its new size before the actions are set.
   QCoreApplication::processEvents();
 }
 
@@ -312,6 +318,7 @@ void TSimDataForm::TabSheet3Show() {
     SetBounds(sub->x(), sub->y(), simPageWidth, simPageHeight);
   }
   UpdateViewParams();
+  // The resized window repaints before the next command.
   QCoreApplication::processEvents();
 }
 
@@ -330,7 +337,7 @@ QSize TSimDataForm::DrawingAreaSize() const {
 bool TSimDataForm::OKBtnClick() {
   // The set-up rewrites the state the worker integrates: never while it runs, and only once it
   // rests at its pause point.
-  if (state.running || !WaitForPausePoint())
+  if (state_.running || !WaitForPausePoint())
     return false;
 
   ParameterPage page;
@@ -341,8 +348,8 @@ bool TSimDataForm::OKBtnClick() {
   const SetupGeometry geometry{area.width(), area.height(), simPageWidth};
   // The data steps: colours and anchors, the input stage, SI units and the centre-of-mass frame,
   // distances, scale, radii, origin, start accelerations, arrow scales, the time-step preview.
-  const bool ok = SetUpSimulation(page, state, view, fields, report, simPage.intermediateInterval,
-                                  geometry, ProcessSeparators());
+  const bool ok = SetUpSimulation(page, state_, view_, fields, report,
+                                  simPage_.intermediateInterval, geometry, ProcessSeparators());
   // What the input stage took over stays, also after a failure: the filled and normalised cells.
   parameters_->WriteBackTexts(page);
   for (const Message& message : report.messages)
@@ -350,7 +357,7 @@ bool TSimDataForm::OKBtnClick() {
   setUp_ = ok;
   if (!ok) {
     // The state may now hold grid values in grid units: it cannot be run until a good set-up.
-    state.readyToRun = false;
+    state_.readyToRun = false;
     simView_->StoppBtn()->setEnabled(false);
     if (!ParametersPageCurrent())
       pageControl_->setCurrentIndex(kParametersPage);
@@ -369,27 +376,27 @@ bool TSimDataForm::OKBtnClick() {
 
   // The page: bitmaps, body images, track history, background layers and start positions.
   simView_->SetBackground(page.blackBackground);
-  simPage.SetUp(state, view, page.blackBackground, Process().programFolder);
+  simPage_.SetUp(state_, view_, page.blackBackground, Process().programFolder);
   main_.SimulationStart1()->setEnabled(true);
   main_.SimulationStartAll1()->setEnabled(true);
-  if (!state.variableTimeStep)
+  if (!state_.variableTimeStep)
     main_.OptionsChangedt1()->setEnabled(true);
   simView_->StaticText3()->setText(RunWindowText(RunText::ZeroSecondsBare));
   if (!openedReadOnly)
     main_.FileSaveSim1()->setEnabled(true);
   UpdateCaptionSuffix();
-  if (view.showTime)
+  if (view_.showTime)
     simView_->StaticText3()->show();
 
   // The graphs start empty, in the bodies' colours; the read-out waits hidden at its place.
-  graphsPage_->ClearAndColourSeries(view, state.bodyCount, orbitNames);
+  graphsPage_->ClearAndColourSeries(view_, state_.bodyCount, orbitNames);
   orbitData_->hide();
   orbitData_->PlaceOnPage(simPageWidth);
 
   // Tabs and the start positions.
   pageControl_->setTabVisible(kGraphsPage, false);
   pageControl_->setTabVisible(kSimulationPage, true);
-  parameters_->SetLastSetupPerspective(view.perspective);
+  parameters_->SetLastSetupPerspective(view_.perspective);
   if (SimulationPageCurrent())
     UpdateViewParams();
   else
@@ -398,11 +405,11 @@ bool TSimDataForm::OKBtnClick() {
   // The read-out for the new bodies (its height follows their number).
   RefreshOrbitData();
 
-  main_.ViewVelocityVector1()->setEnabled(!view.perspective);
-  main_.ViewAccelerationVector1()->setEnabled(!view.perspective);
-  view.timeInSeconds = main_.OptionsSeconds1()->isChecked();
+  main_.ViewVelocityVector1()->setEnabled(!view_.perspective);
+  main_.ViewAccelerationVector1()->setEnabled(!view_.perspective);
+  view_.timeInSeconds = main_.OptionsSeconds1()->isChecked();
   simView_->StaticText3()->setText(
-      RunWindowText(view.timeInSeconds ? RunText::ZeroSeconds : RunText::ZeroYearsDays));
+      RunWindowText(view_.timeInSeconds ? RunText::ZeroSeconds : RunText::ZeroYearsDays));
 
   // The run buttons.
   PlasserStoppBtn();
@@ -412,9 +419,9 @@ bool TSimDataForm::OKBtnClick() {
   simView_->StoppBtn()->setEnabled(true);
   main_.OptionsIntermediatePositions1()->setEnabled(true);
   // The whole page is new: repaint all of it, and let the next step repaint only what it changes.
-  simPage.TakeDirtyRect();
+  simPage_.TakeDirtyRect();
   simView_->update();
-  return state.readyToRun;
+  return state_.readyToRun;
 }
 
 void TSimDataForm::UpdateCaptionSuffix() {
@@ -425,7 +432,7 @@ void TSimDataForm::UpdateCaptionSuffix() {
   const QString view3D = ProjectionSuffix(4);
   if (caption.endsWith(view3D))
     caption.chop(view3D.size());
-  caption += ProjectionSuffix(view.projectionPlane);
+  caption += ProjectionSuffix(view_.projectionPlane);
   setWindowTitle(caption);
   if (windowNumber >= 1 && windowNumber <= 4)
     main_.Simulering(windowNumber)->setText(caption);
@@ -449,23 +456,23 @@ void TSimDataForm::SetScaleText(const QString& text) {
 
 bool TSimDataForm::RedrawPage(RedrawSender sender) {
   // Without a set-up that succeeded the state may hold grid units: nothing to draw from.
-  if (!setUp_ || simPage.historyCapacity <= 0)
+  if (!setUp_ || simPage_.historyCapacity <= 0)
     return false;
-  const double rowTime = state.timeStep.load() * 2000;
+  const double rowTime = state_.timeStep.load() * 2000;
   if (sender == RedrawSender::ZoomOut)
-    view.scale = view.scale * kZoomFactor;
+    view_.scale = view_.scale * kZoomFactor;
   else if (sender == RedrawSender::ZoomIn)
-    view.scale = view.scale / kZoomFactor;
+    view_.scale = view_.scale / kZoomFactor;
   const QChar decimal = QLatin1Char(Process().decimalSeparator);
-  SetScaleText(ScaleEditText(view.scale, decimal));
+  SetScaleText(ScaleEditText(view_.scale, decimal));
   const bool zoomLimitReached =
-      simPage.TilordnBilder(state, view, state.gridName, Process().programFolder);
+      simPage_.TilordnBilder(state_, view_, state_.gridName, Process().programFolder);
   if (zoomLimitReached && sender == RedrawSender::ZoomIn) {
-    view.scale = view.scale * kZoomFactor;
-    SetScaleText(ScaleEditText(view.scale, decimal));
+    view_.scale = view_.scale * kZoomFactor;
+    SetScaleText(ScaleEditText(view_.scale, decimal));
   }
-  simPage.RedrawFromHistory(state, view, rowTime);
-  simPage.TakeDirtyRect();
+  simPage_.RedrawFromHistory(state_, view_, rowTime);
+  simPage_.TakeDirtyRect();
   simView_->update();
   if (zoomLimitReached)
     ShowMessageBox(ViewWindowText(ViewText::ZoomLimit), MsgKind::Information);
@@ -474,23 +481,22 @@ bool TSimDataForm::RedrawPage(RedrawSender sender) {
 
 void TSimDataForm::FormResize() {
   QMdiSubWindow* sub = SubWindow();
-  if (sub == nullptr || !state.readyToRun || parametersSheetVisible)
+  if (sub == nullptr || !state_.readyToRun || parametersSheetVisible)
     return;
   simPageWidth = sub->width();
   simPageHeight = sub->height();
   const QSize area = DrawingAreaSize();
   // The set-up gives the window the size its page was drawn for: nothing to redraw then (a redraw
   // would lose the start-position stamps of the set-up).
-  if (area == QSize(view.viewWidth, view.viewHeight) && simPage.frameBitmap().size() == area) {
+  if (area == QSize(view_.viewWidth, view_.viewHeight) && simPage_.frameBitmap().size() == area) {
     PlasserStoppBtn();
     return;
   }
-  view.viewWidth = area.width();
-  view.viewHeight = area.height();
+  view_.viewWidth = area.width();
+  view_.viewHeight = area.height();
   PlasserStoppBtn();
-  PlaceOrigin(view);
-  main_.redrawForResize = true;
-  main_.ZoomOut1Execute(this);
+  PlaceOrigin(view_);
+  RedrawPage(RedrawSender::Other);
   parameters_->update();
 }
 
@@ -522,27 +528,27 @@ void TSimDataForm::EditParametersAt(QPoint /*at*/) {}
 
 void TSimDataForm::RefreshOrbitData() {
   orbitData_->PlaceOnPage(simPageWidth);
-  orbitData_->Banedata(state.bodyCount, view);
-  orbitData_->WriteReadouts(state, view, orbitNames, ProcessSeparators().decimal);
+  orbitData_->Banedata(state_.bodyCount, view_);
+  orbitData_->WriteReadouts(state_, view_, orbitNames, ProcessSeparators().decimal);
 }
 
 void TSimDataForm::MinkFartBtnClick() {
-  if (state.variableTimeStep)
-    state.dtFactor = state.dtFactor.load() / 2;
+  if (state_.variableTimeStep)
+    state_.dtFactor = state_.dtFactor.load() / 2;
   else
-    state.timeStep = state.timeStep.load() / 2;
+    state_.timeStep = state_.timeStep.load() / 2;
 }
 
 void TSimDataForm::OkFartBtnClick() {
-  if (state.variableTimeStep)
-    state.dtFactor = state.dtFactor.load() * 2;
+  if (state_.variableTimeStep)
+    state_.dtFactor = state_.dtFactor.load() * 2;
   else
-    state.timeStep = state.timeStep.load() * 2;
+    state_.timeStep = state_.timeStep.load() * 2;
 }
 
 void TSimDataForm::UpdateTimeDisplay() {
   simView_->StaticText3()->setText(SimulationPage::TimeText(
-      state.time, view.timeInSeconds, QLatin1Char(ProcessSeparators().decimal)));
+      state_.time, view_.timeInSeconds, QLatin1Char(ProcessSeparators().decimal)));
 }
 
 TSimThread* TSimDataForm::Worker() const {
@@ -590,8 +596,8 @@ void TSimDataForm::ShowStoppedTabs() {
   pageControl_->setTabVisible(kParametersPage, true);
   if (hasActivityPage)
     pageControl_->setTabVisible(kActivitiesPage, true);
-  if (view.showGraphs) {
-    graphsPage_->FormaterGrafer(state.time);
+  if (view_.showGraphs) {
+    graphsPage_->FormaterGrafer(state_.time);
     pageControl_->setTabVisible(kGraphsPage, true);
   }
 }
@@ -604,9 +610,9 @@ void TSimDataForm::StoppBtnClick() {
 }
 
 void TSimDataForm::SimulationStart() {
-  if (!state.readyToRun)
+  if (!state_.readyToRun)
     return;
-  if (state.running) {
+  if (state_.running) {
     StopCommand();
     return;
   }
@@ -617,22 +623,25 @@ void TSimDataForm::SimulationStart() {
   simView_->ReStartBtn()->setEnabled(false);
   main_.OptionsEditParameters1()->setEnabled(false);
   // The state side of Start, up to the page's start-position stamps: running, the time step.
-  PrepareRun(state);
+  PrepareRun(state_);
   ranSinceSave = true;
   main_.SimulationStartAll1()->setEnabled(main_.AnyWindowReadyNotRunning());
   main_.SimulationStopAll1()->setEnabled(true);
   ShowStartCaption(true);
   simView_->ShowRunState(true);
   HideRunTabs();
+  // The hidden tabs and the Stop caption show before the run starts.
   QCoreApplication::processEvents();
-  if (view.showStartPositions) {
-    simPage.PlottStartPos(state, view);
-    simView_->ShowFrame(simPage.TakeDirtyRect());
+  if (view_.showStartPositions) {
+    simPage_.PlottStartPos(state_, view_);
+    simView_->ShowFrame(simPage_.TakeDirtyRect());
+    // The start-position stamps show before the run starts.
     QCoreApplication::processEvents();
   }
-  MarkRunStarted(state);
+  MarkRunStarted(state_);
+  // Pending input reaches the window before its worker takes the state.
   QCoreApplication::processEvents();
-  if (TSimThread* thread = Worker(); thread != nullptr && state.running)
+  if (TSimThread* thread = Worker(); thread != nullptr && state_.running)
     thread->Resume();
 }
 
@@ -651,46 +660,48 @@ void TSimDataForm::StopCommand() {
   simView_->ShowRunState(false);
   if (active)
     ShowStartCaption(false);
-  EndRun(state);
+  EndRun(state_);
   main_.SimulationStartAll1()->setEnabled(main_.AnyWindowNotRunning());
   main_.SimulationStopAll1()->setEnabled(main_.AnyWindowRunning());
   ShowStoppedTabs();
 }
 
 void TSimDataForm::StartFromStartAll() {
-  if (!state.readyToRun || !SimulationPageCurrent())
+  if (!state_.readyToRun || !SimulationPageCurrent())
     return;
   main_.SimulationStartAll1()->setEnabled(false);
   main_.SimulationStopAll1()->setEnabled(true);
   simView_->ReStartBtn()->setEnabled(false);
   main_.OptionsEditParameters1()->setEnabled(false);
-  if (!state.running) {
+  if (!state_.running) {
     // The start positions in window coordinates, for the start-position stamps (2D only).
-    if (!state.runStarted && !view.perspective) {
-      for (int j = 1; j <= state.bodyCount + 1; ++j) {
+    if (!state_.runStarted && !view_.perspective) {
+      for (int j = 1; j <= state_.bodyCount + 1; ++j) {
         const PixelPoint p =
-            ProjectPoint2D(RelativePosition(state, view, j), view, ProjectionLimit::None);
-        view.lastScreenX[static_cast<size_t>(j)] = p.x;
-        view.lastScreenY[static_cast<size_t>(j)] = p.y;
+            ProjectPoint2D(RelativePosition(state_, view_, j), view_, ProjectionLimit::None);
+        view_.lastScreenX[static_cast<size_t>(j)] = p.x;
+        view_.lastScreenY[static_cast<size_t>(j)] = p.y;
       }
     }
     // The state side of Start All: the time back to 0 and the time step at a first start, then
     // running (runStarted waits for the next stop).
-    PrepareRun(state, RunStart::StartAll);
+    PrepareRun(state_, RunStart::StartAll);
     ranSinceSave = true;
     DisableStoppedActions();
     simView_->ShowRunState(true);
     HideRunTabs();
+    // The hidden tabs and the Stop caption show before the run starts.
     QCoreApplication::processEvents();
-    if (TSimThread* thread = Worker(); thread != nullptr && state.running)
+    if (TSimThread* thread = Worker(); thread != nullptr && state_.running)
       thread->Resume();
+    // The window repaints once its worker runs, before Start All goes to the next window.
     QCoreApplication::processEvents();
   }
   main_.SimulationStart1()->setIcon(SimulationView::RunGlyph(true));
 }
 
 void TSimDataForm::StopFromStopAll() {
-  if (state.running) {
+  if (state_.running) {
     // The worker rests at its pause point before the stopped tabs read its state.
     WaitForPausePoint();
     if (IsActive())
@@ -698,8 +709,9 @@ void TSimDataForm::StopFromStopAll() {
     simView_->ReStartBtn()->setEnabled(true);
     ShowStoppedTabs();
     simView_->ShowRunState(false);
-    EndRun(state, RunStop::StopAll);
+    EndRun(state_, RunStop::StopAll);
     pageControl_->setCurrentIndex(kSimulationPage);
+    // The stopped window repaints before Stop All goes to the next window.
     QCoreApplication::processEvents();
   }
   main_.SimulationStart1()->setIcon(SimulationView::RunGlyph(false));
@@ -712,29 +724,126 @@ void TSimDataForm::ReStartBtnClick() {
 }
 
 void TSimDataForm::SetVariableTimeStep(bool on) {
-  state.variableTimeStep.store(on);
+  state_.variableTimeStep.store(on);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's commands for the main window and the dialogs
+
+TSimThread* TSimDataForm::MakeWorker() {
+  return new TSimThread(state_, this, *this);
+}
+
+void TSimDataForm::FillFromFile(const SimFileRecord& record, ParameterPage& page,
+                                WindowFileFields& fields) {
+  FillWindowFromRecord(record, page, view_, state_, fields);
+  // The intermediate positions are the page's own settings from now on.
+  simPage_.intermediateInterval = fields.intermediateInterval;
+  for (size_t i = 1; i < simPage_.showIntermediateFor.size(); ++i)
+    simPage_.showIntermediateFor[i] = fields.showIntermediateFor[i];
+  simPage_.connectingLines = fields.connectingLines;
+  parameters_->SetLastSetupPerspective(view_.perspective);
+  parameters_->WritePage(page);
+  view_.orbitDataShown = false;  // no read-outs yet: their copy and print stay locked
+}
+
+bool TSimDataForm::ToggleDisplaySwitch(bool ViewSettings::*field) {
+  bool& value = view_.*field;
+  value = !value;
+  if (field == &ViewSettings::showTime) {
+    simView_->StaticText3()->setVisible(value);
+  } else if (field == &ViewSettings::showCentreOfMass) {
+    // The mark shows at once on a stopped page; a running one shows it at its next painting.
+    if (value && state_.readyToRun && !state_.running && WaitForPausePoint()) {
+      simPage_.PlottStartPos(state_, view_);
+      simView_->ShowFrame(simPage_.TakeDirtyRect());
+    }
+  } else if (field == &ViewSettings::showSpeeds || field == &ViewSettings::showAccelerations ||
+             field == &ViewSettings::showDistances || field == &ViewSettings::showEnergies) {
+    view_.orbitDataShown =
+        view_.showSpeeds || view_.showAccelerations || view_.showDistances || view_.showEnergies;
+    RefreshOrbitData();
+    UpdateViewParams();
+  }
+  return value;
+}
+
+void TSimDataForm::SetDisplaySwitch(bool ViewSettings::*field, bool on) {
+  view_.*field = on;
+}
+
+void TSimDataForm::SetTimeInSeconds(bool seconds) {
+  view_.timeInSeconds = seconds;
+  UpdateTimeDisplay();
+}
+
+void TSimDataForm::SetTimeStep(double seconds) {
+  state_.dtAutomatic = false;
+  state_.timeStep = seconds;
+}
+
+void TSimDataForm::SetGravConst(double g) {
+  state_.gravConst = g;
+}
+
+bool TSimDataForm::SetVelocities(const std::array<double, kBodySlots>& vx,
+                                 const std::array<double, kBodySlots>& vy,
+                                 const std::array<double, kBodySlots>& vz) {
+  if (state_.running || !WaitForPausePoint())
+    return false;
+  for (int i = 1; i <= state_.bodyCount; ++i) {
+    state_.velX[i] = vx[static_cast<size_t>(i)];
+    state_.velY[i] = vy[static_cast<size_t>(i)];
+    state_.velZ[i] = vz[static_cast<size_t>(i)];
+  }
+  RedrawPage(RedrawSender::Other);  // the velocity arrows
+  return true;
+}
+
+bool TSimDataForm::SetTrackColour(int body, Colour colour) {
+  if (body < 1 || body > state_.bodyCount || state_.running || !WaitForPausePoint())
+    return false;
+  view_.bodyColour[static_cast<size_t>(body)] = colour;
+  RedrawPage(RedrawSender::Other);
+  return true;
+}
+
+bool TSimDataForm::SetIntermediatePositions(double interval,
+                                            const std::array<bool, kBodySlots>& shownFor,
+                                            bool connectingLines) {
+  if (state_.running || !WaitForPausePoint())
+    return false;
+  simPage_.intermediateInterval = interval;
+  simPage_.showIntermediateFor = shownFor;
+  simPage_.connectingLines = connectingLines;
+  RedrawPage(RedrawSender::Other);
+  return true;
+}
+
+void TSimDataForm::EndRunForExit() {
+  EndRun(state_);
 }
 
 void TSimDataForm::ReverseOrbitsCommand() {
-  if (!setUp_ || state.running || !WaitForPausePoint())
+  if (!setUp_ || state_.running || !WaitForPausePoint())
     return;
-  ReverseOrbits(state);
+  ReverseOrbits(state_);
 }
 
 void TSimDataForm::UpdateCoordinatesCommand() {
-  if (!setUp_ || state.running || !WaitForPausePoint())
+  if (!setUp_ || state_.running || !WaitForPausePoint())
     return;
   ParameterPage page;
   parameters_->ReadPage(page);
   const char decimal = Process().decimalSeparator;
-  for (int i = 1; i <= state.bodyCount && i < kGridRows; ++i) {
+  for (int i = 1; i <= state_.bodyCount && i < kGridRows; ++i) {
     auto& row = page.grid[static_cast<size_t>(i)];
-    row[kColX] = FormatGridNumber(state.posX[i], false, decimal);
-    row[kColY] = FormatGridNumber(state.posY[i], false, decimal);
-    row[kColZ] = FormatGridNumber(state.posZ[i], false, decimal);
-    row[kColVx] = FormatGridNumber(state.velX[i], true, decimal);
-    row[kColVy] = FormatGridNumber(state.velY[i], true, decimal);
-    row[kColVz] = FormatGridNumber(state.velZ[i], true, decimal);
+    row[kColX] = FormatGridNumber(state_.posX[i], false, decimal);
+    row[kColY] = FormatGridNumber(state_.posY[i], false, decimal);
+    row[kColZ] = FormatGridNumber(state_.posZ[i], false, decimal);
+    row[kColVx] = FormatGridNumber(state_.velX[i], true, decimal);
+    row[kColVy] = FormatGridNumber(state_.velY[i], true, decimal);
+    row[kColVz] = FormatGridNumber(state_.velZ[i], true, decimal);
   }
   parameters_->WriteBackTexts(page);
 }
@@ -746,7 +855,7 @@ bool TSimDataForm::CloseWindow() {
 
 void TSimDataForm::closeEvent(QCloseEvent* event) {
   // FormCloseQuery: a running window stays open.
-  if (state.running || closing_ || inWorkerCall_ > 0) {
+  if (state_.running || closing_ || inWorkerCall_ > 0) {
     event->ignore();
     return;
   }
@@ -755,7 +864,7 @@ void TSimDataForm::closeEvent(QCloseEvent* event) {
     closing_ = true;  // the question's box must not let a second close through
     const bool mayClose = MayCloseWindow(main_, *this);
     closing_ = false;
-    if (!mayClose || state.running) {
+    if (!mayClose || state_.running) {
       event->ignore();
       return;
     }
@@ -788,17 +897,17 @@ class WorkerCall {
 
 void TSimDataForm::PaintStep() {
   WorkerCall call(inWorkerCall_);
-  if (view.perspective)
-    simPage.PaintStep3D(state, view);
+  if (view_.perspective)
+    simPage_.PaintStep3D(state_, view_);
   else
-    simPage.PaintStep2D(state, view);
-  if (view.showGraphs)
-    graphsPage_->AddGraphPoints(state);
-  if (view.orbitDataShown)
-    orbitData_->WriteReadouts(state, view, orbitNames, ProcessSeparators().decimal);
+    simPage_.PaintStep2D(state_, view_);
+  if (view_.showGraphs)
+    graphsPage_->AddGraphPoints(state_);
+  if (view_.orbitDataShown)
+    orbitData_->WriteReadouts(state_, view_, orbitNames, ProcessSeparators().decimal);
   simView_->StaticText3()->setText(SimulationPage::TimeText(
-      state.time, view.timeInSeconds, QLatin1Char(ProcessSeparators().decimal)));
-  simView_->ShowFrame(simPage.TakeDirtyRect());
+      state_.time, view_.timeInSeconds, QLatin1Char(ProcessSeparators().decimal)));
+  simView_->ShowFrame(simPage_.TakeDirtyRect());
 }
 
 void TSimDataForm::PumpMessages() {
@@ -808,26 +917,29 @@ void TSimDataForm::PumpMessages() {
 
 void TSimDataForm::StopPathUi() {
   WorkerCall call(inWorkerCall_);
-  state.runStarted = true;
+  state_.runStarted = true;
   if (IsActive())
     EnableStoppedActions();
   parameters_->setEnabled(true);
+  // The unlocked actions and the Parameters tab show before the report's box.
   QCoreApplication::processEvents();
 }
 
 void TSimDataForm::Report(const QString& text, MsgKind kind) {
   WorkerCall call(inWorkerCall_);
   ShowMessageBox(text, kind);
+  // The screen under the closed box repaints before the window stops.
   QCoreApplication::processEvents();
   StopCommand();
+  // The stopped window repaints before the worker goes on to its pause point.
   QCoreApplication::processEvents();
-  HaltRun(state);
+  HaltRun(state_);
 }
 
 void TSimDataForm::ReportCollision() {
   Report(strings::Message(MessageId::Collision)
-             .arg(QString::fromStdString(state.collisionName1),
-                  QString::fromStdString(state.collisionName2)),
+             .arg(QString::fromStdString(state_.collisionName1),
+                  QString::fromStdString(state_.collisionName2)),
          MsgKind::Information);
 }
 

@@ -10,6 +10,8 @@
 #include "core/SimulationLoop.h"
 #include "core/SimulationState.h"
 #include "graphs/OrbitData.h"
+#include "setup/PageRecord.h"
+#include "setup/SimFile.h"
 #include "view/SimulationPage.h"
 #include "view/ViewSettings.h"
 
@@ -36,9 +38,45 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   explicit TSimDataForm(THovedVindu& mainWindow, QWidget* parent = nullptr);
   ~TSimDataForm() override;
 
-  SimulationState state;
-  ViewSettings view;
-  SimulationPage simPage;  ///< the simulation page's bitmaps, body images and track history
+  /// What the window simulates and shows. Other windows and dialogs read them here and change
+  /// them only through the commands below, which wait for the worker where they must.
+  const SimulationState& State() const { return state_; }
+  const ViewSettings& DisplaySettings() const { return view_; }
+  /// The simulation page's bitmaps, body images and track history.
+  const SimulationPage& Page() const { return simPage_; }
+
+  // Commands. Those that change what the worker integrates wait for its pause point and refuse
+  // (returning false) while the window runs; those of whole single values (time step, G, the
+  // variable time step) may act on a running window. Each redraws what its change shows.
+  /// The worker for this window, to be owned by the window list.
+  TSimThread* MakeWorker();
+  /// Fills a new window from an opened file: page, view, state, intermediate positions.
+  void FillFromFile(const SimFileRecord& record, ParameterPage& page, WindowFileFields& fields);
+  /// Inverts one display switch and applies what follows from it (the time read-out, the
+  /// read-out box, the centre-of-mass mark). Returns the switch's new value.
+  bool ToggleDisplaySwitch(bool ViewSettings::*field);
+  /// Sets one display switch without side effects (the orbit projection follows the tracks).
+  void SetDisplaySwitch(bool ViewSettings::*field, bool on);
+  /// Seconds, or years and days, in the time read-out.
+  void SetTimeInSeconds(bool seconds);
+  /// A fixed time step [s] (the automatic choice off).
+  void SetTimeStep(double seconds);
+  /// The gravitational constant [m³/(kg·s²)].
+  void SetGravConst(double g);
+  /// New velocities [m/s] of bodies 1..n (index 0 unused). Stopped windows only.
+  bool SetVelocities(const std::array<double, kBodySlots>& vx,
+                     const std::array<double, kBodySlots>& vy,
+                     const std::array<double, kBodySlots>& vz);
+  /// The track and picture colour of body i (1..n), 0x00BBGGRR; the page is redrawn.
+  bool SetTrackColour(int body, Colour colour);
+  /// The intermediate positions: interval [s], which bodies, connecting lines; redrawn.
+  bool SetIntermediatePositions(double interval, const std::array<bool, kBodySlots>& shownFor,
+                                bool connectingLines);
+  /// Fixes the stellar background's random choices from the next set-up on (0: new each time).
+  void SetStarSeed(uint32_t seed) { simPage_.fixedStarSeed = seed; }
+  /// Exit's stop, once the caller has paused the worker: the run's state ends as Stop ends it,
+  /// without the page's work.
+  void EndRunForExit();
 
   int windowNumber = 0;     ///< place 1..4 in the window list
   int paramPageWidth = 0;   ///< window width while the Parameters page is current [px]
@@ -125,7 +163,7 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   /// The window's Start button: runs the Start/Stop action for this window.
   void StoppBtnClick();
   /// The variable time step: the worker takes a change at its next painting step.
-  bool VariableTimeStep() const { return state.variableTimeStep.load(); }
+  bool VariableTimeStep() const { return state_.variableTimeStep.load(); }
   void SetVariableTimeStep(bool on);
   /// Reverses the velocities of every body (stopped windows only).
   void ReverseOrbitsCommand();
@@ -196,6 +234,12 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   bool IsActive() const;
   void ShowStartCaption(bool stop);
   void SetScaleText(const QString& text);
+
+  friend struct TestAccess;  ///< the widget tests' way to the state and the page
+
+  SimulationState state_;
+  ViewSettings view_;
+  SimulationPage simPage_;
 
   THovedVindu& main_;
   QTabWidget* pageControl_ = nullptr;

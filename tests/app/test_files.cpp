@@ -137,8 +137,9 @@ class FilesTest : public QObject {
     QVERIFY(!page.blackBackground);
     QVERIFY(!page.scaledSize);
     QCOMPARE(page.cmVelText[2], std::string("30"));
-    QVERIFY(opened->view.showSpeeds && opened->view.showEnergies && !opened->view.showTime);
-    QVERIFY(opened->state.variableTimeStep.load());
+    QVERIFY(opened->DisplaySettings().showSpeeds && opened->DisplaySettings().showEnergies &&
+            !opened->DisplaySettings().showTime);
+    QVERIFY(opened->State().variableTimeStep.load());
     QVERIFY(w_->ViewSpeed1()->isChecked());
     QVERIFY(!w_->ViewTime1()->isChecked());
     QVERIFY(w_->OptionsVariabledt1()->isChecked());
@@ -437,10 +438,10 @@ class FilesTest : public QObject {
     TSimDataForm* form = w_->ActiveSimWindow();
     QVERIFY(form != nullptr);
     QVERIFY(form->OKBtnClick());
-    QCOMPARE(form->simPage.intermediateInterval, 12345.0);
-    QVERIFY(form->simPage.connectingLines);
-    QVERIFY(form->simPage.showIntermediateFor[1]);
-    QVERIFY(!form->simPage.showIntermediateFor[2]);
+    QCOMPARE(form->Page().intermediateInterval, 12345.0);
+    QVERIFY(form->Page().connectingLines);
+    QVERIFY(form->Page().showIntermediateFor[1]);
+    QVERIFY(!form->Page().showIntermediateFor[2]);
 
     // A new window saved after an automatic-scale set-up stores the scale and the interval in
     // use.
@@ -449,7 +450,7 @@ class FilesTest : public QObject {
     ParameterPage page = PageOf(*form);
     fresh->Parameters()->WritePage(page);
     QVERIFY(fresh->OKBtnClick());
-    const double interval = fresh->simPage.intermediateInterval;
+    const double interval = fresh->Page().intermediateInterval;
     QVERIFY(interval > 0.0);
     const std::string path = scratch_->File("fresh.sim");
     dialogs_->AnswerSave(Q(path));
@@ -548,7 +549,7 @@ class FilesTest : public QObject {
     TSimDataForm* form = w_->ActiveSimWindow();
     QVERIFY(form->OKBtnClick());
     w_->SimulationStart1Execute();
-    QVERIFY(form->state.running);
+    QVERIFY(form->State().running);
     QVERIFY(!w_->close());
     QVERIFY(w_->isVisible());
     QCOMPARE(w_->Windows().windowCount, 1);

@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "FormAccess.h"
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
 #include "app/Msgdlg.h"
@@ -363,10 +364,10 @@ class MainWindowTest : public QObject {
 
     // A running window refuses to close.
     TSimDataForm* active = w_->ActiveSimWindow();
-    active->state.running = true;
+    TestAccess::State(*active).running = true;
     w_->FileClose1Execute();
     QCOMPARE(w_->Windows().windowCount, 3);
-    active->state.running = false;
+    TestAccess::State(*active).running = false;
 
     // Down to one: the last window moves to the corner with its sizes reset.
     w_->FileClose1Execute();
@@ -404,7 +405,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!recorder_->Messages().empty());
     QCOMPARE(recorder_->Messages().front().kind, MsgKind::Error);
     QCOMPARE(recorder_->Messages().front().text, QString("Mass must be greater than zero."));
-    QVERIFY(!form->state.readyToRun);
+    QVERIFY(!form->State().readyToRun);
     // The filled cells stay filled after the failure, as the input stage left them.
     ParameterPage page;
     form->Parameters()->ReadPage(page);
@@ -416,10 +417,10 @@ class MainWindowTest : public QObject {
     w_->FileNew1Execute();
     w_->FileNew1Execute();
     QPointer<TSimDataForm> first = w_->Windows().Window(1);
-    first->state.running = true;  // a run in a window that is not the active one
+    TestAccess::State(*first).running = true;  // a run in a window that is not the active one
     w_->FileExit1Execute();
     // The run was stopped first, so the window agreed to close.
-    QVERIFY(first.isNull() || (!first->state.running && !first->isVisible()));
+    QVERIFY(first.isNull() || (!first->State().running && !first->isVisible()));
     QCOMPARE(w_->Windows().windowCount, 0);
     QVERIFY(w_->Windows().appClosing);
     QVERIFY(w_->Windows().simThreads[1] == nullptr);

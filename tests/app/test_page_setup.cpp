@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FormAccess.h"
 #include "MainWindowKit.h"
 #include "SimFiles.h"
 #include "app/FileCommands.h"
@@ -62,13 +63,13 @@ QImage RenderedByTheCli(const std::string& file, const std::string& out, uint64_
 /// Runs the window's stepping loop on the main thread with the window's own painting calls, as
 /// its worker would (the worker stays parked: it has not been started).
 void RunWindowSteps(TSimDataForm& form, uint64_t steps) {
-  QVERIFY(BeginRun(form.state));
+  QVERIFY(BeginRun(TestAccess::State(form)));
   RunControl control;
-  SimulationLoop loop(form.state, form, control);
+  SimulationLoop loop(TestAccess::State(form), form, control);
   loop.SetLimits(steps, std::numeric_limits<double>::infinity());
   control.Resume();
   loop.Run();
-  EndRun(form.state);
+  EndRun(TestAccess::State(form));
 }
 
 }  // namespace
@@ -98,16 +99,16 @@ class PageSetupTest : public QObject {
 
     TSimDataForm* form = OpenSimFile(*kit_.window, QString::fromStdString(file));
     QVERIFY(form != nullptr);
-    form->simPage.fixedStarSeed = kSeed;
+    form->SetStarSeed(kSeed);
     QVERIFY(form->OKBtnClick());
     RunWindowSteps(*form, static_cast<uint64_t>(steps));
-    const QImage window = form->simPage.frameBitmap().convertToFormat(QImage::Format_RGB32);
+    const QImage window = form->Page().frameBitmap().convertToFormat(QImage::Format_RGB32);
 
     const QImage rendered = RenderedByTheCli(file, scratch.File("page.png"),
                                              static_cast<uint64_t>(steps), window.size());
     QCOMPARE(rendered.size(), window.size());
     // The page holds more than its background: stars, axes, bodies.
-    const QRgb background = form->simPage.backgroundColour();
+    const QRgb background = form->Page().backgroundColour();
     int drawn = 0;
     for (int y = 0; y < window.height(); ++y)
       for (int x = 0; x < window.width(); ++x)

@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+#include "FormAccess.h"
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
 #include "app/Msgdlg.h"
@@ -104,10 +105,10 @@ class RunTest : public QObject {
     TSimDataForm* form = NewWindow(SunAndEarth());
     QVERIFY(form->OKBtnClick());
     QVERIFY(recorder_->Messages().empty());
-    QVERIFY(form->state.readyToRun);
-    QVERIFY(!form->state.running);
-    QVERIFY(!form->state.runStarted);
-    QCOMPARE(form->state.time, 0.0);
+    QVERIFY(form->State().readyToRun);
+    QVERIFY(!form->State().running);
+    QVERIFY(!form->State().runStarted);
+    QCOMPARE(form->State().time, 0.0);
     QVERIFY(form->SimulationPageCurrent());
     QVERIFY(!form->PageControl()->isTabVisible(TSimDataForm::kGraphsPage));
     QVERIFY(form->windowTitle().endsWith(QStringLiteral(" - xy plane")));
@@ -124,8 +125,8 @@ class RunTest : public QObject {
     QVERIFY(!view->ReStartBtn()->isEnabled());
 
     // The page: bitmaps of the drawing area, a history of 320000 div 3 rows.
-    QCOMPARE(form->simPage.frameBitmap().size(), form->DrawingAreaSize());
-    QCOMPARE(form->simPage.historyCapacity, 320000 / 3);
+    QCOMPARE(form->Page().frameBitmap().size(), form->DrawingAreaSize());
+    QCOMPARE(form->Page().historyCapacity, 320000 / 3);
 
     for (QAction* a : {w_->SimulationStart1(), w_->SimulationStartAll1(), w_->FileSaveSim1(),
                        w_->OptionsIntermediatePositions1(), w_->OptionsReverseOrbits1(),
@@ -141,7 +142,7 @@ class RunTest : public QObject {
     TSimDataForm* form = NewWindow(page);
     w_->ViewEnergy1()->trigger();  // a read-out section: the box shows once set up
     QVERIFY(form->OKBtnClick());
-    QVERIFY(form->view.orbitDataShown);
+    QVERIFY(form->DisplaySettings().orbitDataShown);
     QVERIFY(form->OrbitData()->isVisible());
     const QString atStart = form->OrbitData()->toPlainText();
     QVERIFY(!atStart.isEmpty());
@@ -165,7 +166,7 @@ class RunTest : public QObject {
     form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
     QVERIFY(!form->OKBtnClick());
     QCOMPARE(recorder_->Messages().size(), size_t{1});
-    QVERIFY(!form->state.readyToRun);
+    QVERIFY(!form->State().readyToRun);
     QVERIFY(form->ParametersPageCurrent());
     form->PageControl()->setCurrentIndex(TSimDataForm::kSimulationPage);
     // Start waits for a set-up that succeeds, in the menu and on the page.
@@ -174,7 +175,7 @@ class RunTest : public QObject {
     QVERIFY(!w_->ZoomIn1()->isEnabled());
     QVERIFY(!w_->OptionsUpdateCoordinates1()->isEnabled());
     w_->SimulationStart1Execute();
-    QVERIFY(!form->state.running);
+    QVERIFY(!form->State().running);
     form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
     form->Parameters()->WritePage(SunAndEarth());
     QVERIFY(form->OKBtnClick());
@@ -185,16 +186,16 @@ class RunTest : public QObject {
   void variableTimeIntervalSwitchesAlsoWhileRunning() {
     TSimDataForm* form = NewWindow(SunAndEarth());
     QVERIFY(form->OKBtnClick());
-    QVERIFY(!form->state.variableTimeStep.load());
+    QVERIFY(!form->State().variableTimeStep.load());
     QVERIFY(w_->OptionsChangedt1()->isEnabled());
     w_->OptionsVariabledt1()->trigger();
-    QVERIFY(form->state.variableTimeStep.load());
+    QVERIFY(form->State().variableTimeStep.load());
     QVERIFY(w_->OptionsVariabledt1()->isChecked());
     QVERIFY(!w_->OptionsChangedt1()->isEnabled());
     w_->SimulationStart1Execute();
-    QVERIFY(form->state.running);
+    QVERIFY(form->State().running);
     w_->OptionsVariabledt1()->trigger();
-    QVERIFY(!form->state.variableTimeStep.load());
+    QVERIFY(!form->State().variableTimeStep.load());
     QVERIFY(!w_->OptionsVariabledt1()->isChecked());
     QVERIFY(w_->OptionsChangedt1()->isEnabled());
     w_->SimulationStart1Execute();
@@ -203,6 +204,50 @@ class RunTest : public QObject {
     form->UpdateViewParams();
     QVERIFY(!w_->OptionsVariabledt1()->isChecked());
     QVERIFY(w_->OptionsChangedt1()->isEnabled());
+  }
+
+  void commandsWaitForAStoppedWindowWhereTheyMust() {
+    TSimDataForm* form = NewWindow(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    std::array<double, kBodySlots> vx{}, vy{}, vz{};
+    vy[2] = 30000.0;
+    std::array<bool, kBodySlots> shown{};
+    shown.fill(true);
+    shown[1] = false;
+    const Colour red = RgbColour(255, 0, 0);
+
+    w_->SimulationStart1Execute();
+    QVERIFY(form->State().running);
+    // What the worker integrates stays as it is while the window runs ...
+    QVERIFY(!form->SetVelocities(vx, vy, vz));
+    QVERIFY(!form->SetTrackColour(2, red));
+    QVERIFY(!form->SetIntermediatePositions(1e6, shown, true));
+    // ... but single whole values may change during a run.
+    form->SetTimeStep(120.0);
+    form->SetGravConst(6.7e-11);
+    QCOMPARE(form->State().timeStep.load(), 120.0);
+    QVERIFY(!form->State().dtAutomatic);
+    QCOMPARE(form->State().gravConst.load(), 6.7e-11);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+
+    QVERIFY(form->SetVelocities(vx, vy, vz));
+    QCOMPARE(form->State().velY[2], 30000.0);
+    QCOMPARE(form->State().velY[1], 0.0);
+    QVERIFY(form->SetTrackColour(2, red));
+    QCOMPARE(form->DisplaySettings().bodyColour[2], red);
+    QVERIFY(!form->SetTrackColour(3, red));  // there is no body 3
+    QVERIFY(form->SetIntermediatePositions(1e6, shown, true));
+    QCOMPARE(form->Page().intermediateInterval, 1e6);
+    QVERIFY(form->Page().connectingLines);
+    QVERIFY(!form->Page().showIntermediateFor[1]);
+    // The redraw drew the Earth's track in its new colour.
+    const QImage& page = form->Page().frameBitmap();
+    bool redSeen = false;
+    for (int y = 0; y < page.height() && !redSeen; ++y)
+      for (int x = 0; x < page.width() && !redSeen; ++x)
+        redSeen = page.pixel(x, y) == qRgb(255, 0, 0);
+    QVERIFY(redSeen);
   }
 
   void windowNeverSetUpKeepsItsGrid() {
@@ -221,7 +266,7 @@ class RunTest : public QObject {
     w_->SimulationStart1Execute();
     QCOMPARE(GridText(form, 2, kColX), QStringLiteral("1.496E8"));
     QCOMPARE(GridText(form, 2, kColVy), QStringLiteral("29780"));
-    QVERIFY(!form->state.running);
+    QVERIFY(!form->State().running);
     QVERIFY(recorder_->Messages().empty());
   }
 
@@ -249,9 +294,9 @@ class RunTest : public QObject {
     TSimDataForm* form = NewWindow(SunAndEarth());
     QVERIFY(form->OKBtnClick());
     form->View()->StoppBtn()->click();
-    QVERIFY(form->state.running);
-    QVERIFY(form->state.runStarted);
-    QVERIFY(form->state.timeStep > 0.0);
+    QVERIFY(form->State().running);
+    QVERIFY(form->State().runStarted);
+    QVERIFY(form->State().timeStep > 0.0);
     QCOMPARE(form->View()->StoppBtn()->text(), QStringLiteral("Stop"));
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Stop"));
     QVERIFY(!form->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
@@ -262,12 +307,12 @@ class RunTest : public QObject {
     // The worker paints: the time read-out moves on.
     QTRY_VERIFY(form->View()->StaticText3()->text() != QStringLiteral("0 s "));
 
-    const double dt = form->state.timeStep;
+    const double dt = form->State().timeStep;
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
     QTest::keyClick(w_.get(), Qt::Key_F10);  // Stop
-    QVERIFY(!form->state.running);
-    QVERIFY(form->state.paused);
+    QVERIFY(!form->State().running);
+    QVERIFY(form->State().paused);
     QVERIFY(form->WaitForPausePoint());
     QCOMPARE(form->View()->StoppBtn()->text(), QStringLiteral("Start"));
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
@@ -277,11 +322,11 @@ class RunTest : public QObject {
     QVERIFY(form->SimulationPageCurrent());
 
     // A later Start keeps the run's time step.
-    form->state.dtFactor = 1e-3;
+    TestAccess::State(*form).dtFactor = 1e-3;
     const QString shown = TimeShown(form);
     w_->SimulationStart1Execute();
-    QVERIFY(form->state.running);
-    QCOMPARE(form->state.timeStep.load(), dt);
+    QVERIFY(form->State().running);
+    QCOMPARE(form->State().timeStep.load(), dt);
     QTRY_VERIFY(TimeShown(form) != shown);
     w_->SimulationStart1Execute();
     QVERIFY(form->WaitForPausePoint());
@@ -307,7 +352,7 @@ class RunTest : public QObject {
       w_->SimulationStopAll1Execute();
       note();
     }
-    QVERIFY(!form->state.running);
+    QVERIFY(!form->State().running);
     const std::set<qint64> glyphs = {SimulationView::RunGlyph(false).cacheKey(),
                                      SimulationView::RunGlyph(true).cacheKey()};
     QCOMPARE(buttonIcons, glyphs);
@@ -338,7 +383,7 @@ class RunTest : public QObject {
                                ? (workerWaits ? "Stop, worker waiting" : "Stop")
                                : (workerWaits ? "Stop All, worker waiting" : "Stop All");
         w_->SimulationStart1Execute();
-        QVERIFY(form->state.running);
+        QVERIFY(form->State().running);
         const QString shown = TimeShown(form);
         QTRY_VERIFY(TimeShown(form) != shown);  // new samples to format
         if (workerWaits) {
@@ -354,7 +399,7 @@ class RunTest : public QObject {
           form->StopCommand();
         else
           w_->SimulationStopAll1Execute();
-        QVERIFY2(!form->state.running, what);
+        QVERIFY2(!form->State().running, what);
         QVERIFY2(worker->Control().Parked(), what);
         QVERIFY2(form->PageControl()->isTabVisible(TSimDataForm::kGraphsPage), what);
         QVERIFY2(!restingWhenFormatted.empty(), what);
@@ -372,14 +417,14 @@ class RunTest : public QObject {
     QVERIFY(form->OKBtnClick());
     form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
     w_->SimulationStart1Execute();
-    QVERIFY(!form->state.running);
+    QVERIFY(!form->State().running);
     // OK is refused while the window runs.
     form->PageControl()->setCurrentIndex(TSimDataForm::kSimulationPage);
     w_->SimulationStart1Execute();
-    QVERIFY(form->state.running);
+    QVERIFY(form->State().running);
     QVERIFY(!form->OKBtnClick());
-    QVERIFY(form->state.running);
-    QVERIFY(form->state.runStarted);
+    QVERIFY(form->State().running);
+    QVERIFY(form->State().runStarted);
     w_->SimulationStopAll1Execute();
   }
 
@@ -387,7 +432,7 @@ class RunTest : public QObject {
     TSimDataForm* running = NewWindow(SunAndEarth());
     QVERIFY(running->OKBtnClick());
     w_->SimulationStart1Execute();
-    QVERIFY(running->state.running);
+    QVERIFY(running->State().running);
     TSimDataForm* ready = NewWindow(SunAndEarth());
     QVERIFY(ready->OKBtnClick());
     TSimDataForm* onParameters = NewWindow(SunAndEarth());
@@ -397,34 +442,35 @@ class RunTest : public QObject {
     // A stale track end for the Earth at the page's left edge: Start All must record the start
     // positions of a window never started (in window coordinates) before its worker paints, or
     // the first painting step draws the Earth's track from there across the page.
-    ready->view.lastScreenX[2] = 5;
+    TestAccess::View(*ready).lastScreenX[2] = 5;
 
     w_->SimulationStartAll1Execute();
-    QVERIFY(running->state.running);
-    QVERIFY(ready->state.running);
-    QVERIFY(!onParameters->state.running);
+    QVERIFY(running->State().running);
+    QVERIFY(ready->State().running);
+    QVERIFY(!onParameters->State().running);
     QVERIFY(!w_->SimulationStartAll1()->isEnabled());
     QVERIFY(w_->SimulationStopAll1()->isEnabled());
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Stop"));
     QVERIFY(!ready->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
     // Start All leaves runStarted to the next stop.
-    QVERIFY(!ready->state.runStarted);
+    QVERIFY(!ready->State().runStarted);
     const QString readyShown = TimeShown(ready);
     const QString runningShown = TimeShown(running);
     QTRY_VERIFY(TimeShown(ready) != readyShown && TimeShown(running) != runningShown);
 
     w_->SimulationStopAll1Execute();
     for (TSimDataForm* form : {running, ready, onParameters}) {
-      QVERIFY(!form->state.running);
+      QVERIFY(!form->State().running);
       QVERIFY(form->WaitForPausePoint());
     }
     // The Earth (on the right, in blue) drew its track from its start position only: nothing
     // of it left of the Sun.
-    const QImage& trail = ready->simPage.trailBitmap();
-    const int leftOfTheSun = ready->view.screenX[1] - ready->view.screenRadius[1] - 2;
+    const QImage& trail = ready->Page().trailBitmap();
+    const int leftOfTheSun =
+        ready->DisplaySettings().screenX[1] - ready->DisplaySettings().screenRadius[1] - 2;
     QVERIFY(leftOfTheSun > 100);
     QCOMPARE(CountOf(trail.copy(0, 0, leftOfTheSun, trail.height()), qRgb(0, 0, 255)), 0);
-    QVERIFY(ready->state.runStarted);
+    QVERIFY(ready->State().runStarted);
     QVERIFY(!w_->SimulationStopAll1()->isEnabled());
     QVERIFY(w_->SimulationStartAll1()->isEnabled());
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
@@ -432,9 +478,9 @@ class RunTest : public QObject {
     const QString stoppedAt = TimeShown(ready);
 
     w_->SimulationStartAll1Execute();
-    QVERIFY(running->state.running);
-    QVERIFY(ready->state.running);
-    QVERIFY(!onParameters->state.running);
+    QVERIFY(running->State().running);
+    QVERIFY(ready->State().running);
+    QVERIFY(!onParameters->State().running);
     QTRY_VERIFY(TimeShown(ready) != stoppedAt);
     w_->SimulationStopAll1Execute();
   }
@@ -449,40 +495,40 @@ class RunTest : public QObject {
     w_->SimulationStart1Execute();
     Activate(other);
     w_->SimulationStart1Execute();
-    QVERIFY(other->state.running);
+    QVERIFY(other->State().running);
 
     const QString report = QStringLiteral("A and B have collided!\rSimulation terminated.");
     QTRY_VERIFY_WITH_TIMEOUT(!recorder_->Messages().empty(), 20000);
     QCOMPARE(recorder_->Messages().front().text, report);
     QCOMPARE(recorder_->Messages().front().kind, MsgKind::Information);
-    QVERIFY(form->state.collided);
-    QVERIFY(!form->state.readyToRun);
-    QVERIFY(!form->state.running);
-    QVERIFY(form->state.runStarted);
+    QVERIFY(form->State().collided);
+    QVERIFY(!form->State().readyToRun);
+    QVERIFY(!form->State().running);
+    QVERIFY(form->State().runStarted);
     QVERIFY(form->WaitForPausePoint());
     QVERIFY(form->PageControl()->isTabVisible(TSimDataForm::kParametersPage));
     QVERIFY(form->View()->ReStartBtn()->isEnabled());
     // The active window goes on.
-    QVERIFY(other->state.running);
+    QVERIFY(other->State().running);
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Stop"));
     other->StopCommand();
 
     // Start does nothing after the report.
-    const double collidedAt = form->state.time;
+    const double collidedAt = form->State().time;
     Activate(form);
     w_->SimulationStart1Execute();
-    QVERIFY(!form->state.running);
-    QCOMPARE(form->state.time, collidedAt);
+    QVERIFY(!form->State().running);
+    QCOMPARE(form->State().time, collidedAt);
 
     // ReStart sets the same bodies up again and collides at the same simulated time.
     recorder_->Clear();
     form->View()->ReStartBtn()->click();
-    QVERIFY(form->state.running);
-    QVERIFY(!form->state.collided);
+    QVERIFY(form->State().running);
+    QVERIFY(!form->State().collided);
     QVERIFY(!form->View()->ReStartBtn()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!recorder_->Messages().empty(), 20000);
     QCOMPARE(recorder_->Messages().front().text, report);
-    QCOMPARE(form->state.time, collidedAt);
+    QCOMPARE(form->State().time, collidedAt);
   }
 
   void speedReportHaltsTheWindow() {
@@ -501,10 +547,10 @@ class RunTest : public QObject {
                             "May be due to unrealistic values of some of the parameters.\r"
                             "Simulation terminated."));
     QCOMPARE(recorder_->Messages().front().kind, MsgKind::Information);
-    QVERIFY(form->state.speedLimitHit);
-    QVERIFY(!form->state.collided);
-    QVERIFY(!form->state.readyToRun);
-    QVERIFY(!form->state.running);
+    QVERIFY(form->State().speedLimitHit);
+    QVERIFY(!form->State().collided);
+    QVERIFY(!form->State().readyToRun);
+    QVERIFY(!form->State().running);
     QCOMPARE(w_->SimulationStart1()->text(), QStringLiteral("Start"));
     QVERIFY(w_->FileExit1()->isEnabled());
   }
@@ -514,7 +560,7 @@ class RunTest : public QObject {
     QVERIFY(form->OKBtnClick());
     w_->SimulationStart1Execute();
     // A gravitational constant changed during the run so far that the accelerations overflow.
-    form->state.gravConst = 1e300;
+    TestAccess::State(*form).gravConst = 1e300;
     QTRY_VERIFY_WITH_TIMEOUT(!recorder_->Messages().empty(), 20000);
     QCOMPARE(recorder_->Messages().size(), size_t{1});
     QCOMPARE(recorder_->Messages().front().kind, MsgKind::Error);
@@ -523,17 +569,17 @@ class RunTest : public QObject {
                             "The simulation rate (i.e. dt) may be too large,\r"
                             "the distance between two bodies has become very large,\r"
                             "or you have entered implausible values for some of the parameters."));
-    QVERIFY(!form->state.readyToRun);
-    QVERIFY(!form->state.running);
+    QVERIFY(!form->State().readyToRun);
+    QVERIFY(!form->State().running);
     QVERIFY(form->WaitForPausePoint());
-    QVERIFY(form->state.arithmeticFault);
+    QVERIFY(form->State().arithmeticFault);
 
     // The next set-up starts with the smaller factor of the variable time step.
-    form->state.gravConst = kDefaultGravConst;
+    TestAccess::State(*form).gravConst = kDefaultGravConst;
     form->PageControl()->setCurrentIndex(TSimDataForm::kParametersPage);
     QVERIFY(form->OKBtnClick());
-    QVERIFY(!form->state.arithmeticFault);
-    QCOMPARE(form->state.dtFactor.load(), 2e-6);
+    QVERIFY(!form->State().arithmeticFault);
+    QCOMPARE(form->State().dtFactor.load(), 2e-6);
   }
 
   void paintingStepRepaintsOnlyWhatChanged() {
@@ -543,8 +589,8 @@ class RunTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QCoreApplication::processEvents();
     // The Earth moves a little; the worker is paused, so the main thread may paint itself.
-    form->state.posY[2] += 2e9;
-    form->state.time = 1234.0;
+    TestAccess::State(*form).posY[2] += 2e9;
+    TestAccess::State(*form).time = 1234.0;
     form->PaintStep();
     QCoreApplication::processEvents();
     const QRect painted = view->LastPaintedRect();
@@ -561,27 +607,27 @@ class RunTest : public QObject {
     QTRY_VERIFY(TimeShown(form) != QStringLiteral("0 s "));
     w_->SimulationStart1Execute();
     QVERIFY(form->WaitForPausePoint());
-    const auto vx = form->state.velX;
-    const auto vy = form->state.velY;
-    const auto px = form->state.posX;
-    const double time = form->state.time;
+    const auto vx = form->State().velX;
+    const auto vy = form->State().velY;
+    const auto px = form->State().posX;
+    const double time = form->State().time;
     w_->OptionsReverseOrbits1()->trigger();
-    QCOMPARE(form->state.velY[2], -vy[2]);
-    QCOMPARE(form->state.posX, px);
-    QCOMPARE(form->state.time, time);
+    QCOMPARE(form->State().velY[2], -vy[2]);
+    QCOMPARE(form->State().posX, px);
+    QCOMPARE(form->State().time, time);
     w_->OptionsReverseOrbits1()->trigger();
-    QVERIFY(std::memcmp(&form->state.velX, &vx, sizeof vx) == 0);
-    QVERIFY(std::memcmp(&form->state.velY, &vy, sizeof vy) == 0);
+    QVERIFY(std::memcmp(&form->State().velX, &vx, sizeof vx) == 0);
+    QVERIFY(std::memcmp(&form->State().velY, &vy, sizeof vy) == 0);
   }
 
   void updateCoordinatesWritesTheGrid() {
     TSimDataForm* form = NewWindow(SunAndEarth());
     QVERIFY(form->OKBtnClick());
-    form->state.posX[1] = 1.5e11;
-    form->state.posY[1] = -2500.0;
-    form->state.velX[2] = 0.5;
-    form->state.velY[2] = 29780.4;
-    form->state.velZ[2] = -3.25;
+    TestAccess::State(*form).posX[1] = 1.5e11;
+    TestAccess::State(*form).posY[1] = -2500.0;
+    TestAccess::State(*form).velX[2] = 0.5;
+    TestAccess::State(*form).velY[2] = 29780.4;
+    TestAccess::State(*form).velZ[2] = -3.25;
     w_->OptionsUpdateCoordinates1()->trigger();
     QCOMPARE(GridText(form, 1, kColX), QStringLiteral("1.5E8"));
     QCOMPARE(GridText(form, 1, kColY), QStringLiteral("-2.5"));
@@ -599,11 +645,11 @@ class RunTest : public QObject {
     TSimDataForm* second = NewWindow(SunAndEarth());
     QVERIFY(second->OKBtnClick());
     w_->SimulationStartAll1Execute();
-    QVERIFY(first->state.running && second->state.running);
+    QVERIFY(first->State().running && second->State().running);
     QTRY_VERIFY(TimeShown(first) != QStringLiteral("0 s "));
     // Both windows ran since they were made: each asks about its work once they have stopped.
     recorder_->SetAnswer(MsgDiscard);
-    recorder_->SetWhileShown([&] { QVERIFY(!first->state.running && !second->state.running); });
+    recorder_->SetWhileShown([&] { QVERIFY(!first->State().running && !second->State().running); });
     QVERIFY(w_->FileExit1Execute());
     QCOMPARE(recorder_->Messages().size(), size_t{2});
     QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Save changes to Untitled?"));

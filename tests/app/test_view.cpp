@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "FormAccess.h"
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
 #include "app/Msgdlg.h"
@@ -65,12 +66,12 @@ class ViewTest : public QObject {
 
   void zoomOutThenInReturnsTheScale() {
     TSimDataForm* form = SetUp(SunAndEarth());
-    const double scale = form->view.scale;
+    const double scale = form->DisplaySettings().scale;
     w_->ZoomOut1()->trigger();
-    QCOMPARE(form->view.scale, scale * 1.5);
+    QCOMPARE(form->DisplaySettings().scale, scale * 1.5);
     QCOMPARE(form->ScaleText(), ScaleEditText(scale * 1.5));
     w_->ZoomIn1()->trigger();
-    QCOMPARE(form->view.scale, scale * 1.5 / 1.5);
+    QCOMPARE(form->DisplaySettings().scale, scale * 1.5 / 1.5);
     QCOMPARE(form->ScaleText(), ScaleEditText(scale));
     QCOMPARE(form->ScaleText(), QStringLiteral("6E8"));
     QVERIFY(recorder_->Messages().empty());
@@ -81,21 +82,21 @@ class ViewTest : public QObject {
 
   void zoomInStopsAtTheLimitWithAMessage() {
     TSimDataForm* form = SetUp(SunAndEarth());
-    double before = form->view.scale;
+    double before = form->DisplaySettings().scale;
     for (int k = 0; k < 60 && recorder_->Messages().empty(); ++k) {
-      before = form->view.scale;
+      before = form->DisplaySettings().scale;
       w_->ZoomIn1()->trigger();
     }
     QCOMPARE(recorder_->Messages().size(), size_t{1});
     QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Zoom limit has been reached."));
     QCOMPARE(recorder_->Messages()[0].kind, MsgKind::Information);
     // The scale of the refused step is taken back, and the field shows it.
-    QCOMPARE(form->view.scale, before / 1.5 * 1.5);
-    QCOMPARE(form->ScaleText(), ScaleEditText(form->view.scale));
+    QCOMPARE(form->DisplaySettings().scale, before / 1.5 * 1.5);
+    QCOMPARE(form->ScaleText(), ScaleEditText(form->DisplaySettings().scale));
     // Zoom Out past the limit keeps its new scale.
     recorder_->Clear();
     w_->ZoomOut1()->trigger();
-    QCOMPARE(form->view.scale, before / 1.5 * 1.5 * 1.5);
+    QCOMPARE(form->DisplaySettings().scale, before / 1.5 * 1.5 * 1.5);
   }
 
   void resizeRedrawsAtTheNewSize() {
@@ -105,12 +106,21 @@ class ViewTest : public QObject {
     sub->resize(smaller);
     QCOMPARE(form->simPageWidth, smaller.width());
     QCOMPARE(form->simPageHeight, smaller.height());
-    QCOMPARE(QSize(form->view.viewWidth, form->view.viewHeight), form->DrawingAreaSize());
-    QCOMPARE(form->simPage.frameBitmap().size(), form->DrawingAreaSize());
-    QVERIFY(!w_->redrawForResize);
+    QCOMPARE(QSize(form->DisplaySettings().viewWidth, form->DisplaySettings().viewHeight),
+             form->DrawingAreaSize());
+    QCOMPARE(form->Page().frameBitmap().size(), form->DrawingAreaSize());
     // The run buttons follow the right edge.
     QCOMPARE(form->View()->StoppBtn()->x(), smaller.width() - 140);
     QCOMPARE(form->View()->OkFartBtn()->x(), smaller.width() - 140 + 66 + 21);
+
+    // A window that is not the active one redraws itself, and the active one stays as it was.
+    TSimDataForm* active = SetUp(SunAndEarth());
+    QCOMPARE(w_->ActiveSimWindow(), active);
+    const QImage activePage = active->Page().frameBitmap();
+    const QSize smallest = smaller - QSize(30, 20);
+    sub->resize(smallest);
+    QCOMPARE(form->Page().frameBitmap().size(), form->DrawingAreaSize());
+    QCOMPARE(active->Page().frameBitmap(), activePage);
   }
 
   void resizeMovesTheReferencePointWithItsAnchor_data() {
@@ -139,7 +149,7 @@ class ViewTest : public QObject {
     QMdiSubWindow* sub = form->SubWindow();
     sub->resize(sub->size() - QSize(70, 50));
 
-    const ViewSettings& view = form->view;
+    const ViewSettings& view = form->DisplaySettings();
     const QPoint origin(left ? margin : view.viewWidth / 2,
                         bottom ? view.viewHeight - margin : view.viewHeight / 2);
     QCOMPARE(QPoint(view.originX, view.originY), origin);
@@ -153,19 +163,19 @@ class ViewTest : public QObject {
 
   void resizeAfterARunRedrawsTheTracks() {
     TSimDataForm* form = SetUp(SunAndEarth());
-    form->state.timeStep = 3600.0;
+    TestAccess::State(*form).timeStep = 3600.0;
     form->View()->StoppBtn()->click();
-    QVERIFY(form->state.running);
-    QTRY_VERIFY(form->simPage.historyRow > 20);
+    QVERIFY(form->State().running);
+    QTRY_VERIFY(form->Page().historyRow > 20);
     w_->SimulationStart1Execute();  // Stop
     QVERIFY(form->WaitForPausePoint());
     const QRgb earth = qRgb(0, 0, 255);
-    QVERIFY(CountOf(form->simPage.trailBitmap(), earth) > 20);
+    QVERIFY(CountOf(form->Page().trailBitmap(), earth) > 20);
     QMdiSubWindow* sub = form->SubWindow();
     sub->resize(sub->size() - QSize(60, 40));
-    QCOMPARE(form->simPage.trailBitmap().size(), form->DrawingAreaSize());
-    QVERIFY(CountOf(form->simPage.trailBitmap(), earth) > 20);
-    QCOMPARE(form->view.lastScreenX[2], form->view.screenX[2]);
+    QCOMPARE(form->Page().trailBitmap().size(), form->DrawingAreaSize());
+    QVERIFY(CountOf(form->Page().trailBitmap(), earth) > 20);
+    QCOMPARE(form->DisplaySettings().lastScreenX[2], form->DisplaySettings().screenX[2]);
   }
 
   void coordinateSystemIsDrawnAtSetUpAndRedraw() {
@@ -173,10 +183,10 @@ class ViewTest : public QObject {
     page.coordinateSystem = true;
     TSimDataForm* form = SetUp(page);
     const QRgb grey = qRgb(128, 128, 128);
-    QVERIFY(CountOf(form->simPage.frameBitmap(), grey) > 100);
+    QVERIFY(CountOf(form->Page().frameBitmap(), grey) > 100);
     w_->ZoomOut1()->trigger();
-    QVERIFY(CountOf(form->simPage.frameBitmap(), grey) > 100);
-    QVERIFY(CountOf(form->simPage.trailBitmap(), grey) > 100);
+    QVERIFY(CountOf(form->Page().frameBitmap(), grey) > 100);
+    QVERIFY(CountOf(form->Page().trailBitmap(), grey) > 100);
   }
 
   void viewSwitchesToggleTheirFieldAndCheckMark() {
@@ -201,9 +211,9 @@ class ViewTest : public QObject {
     for (const Case& c : cases) {
       QVERIFY2(c.action->isEnabled(), qPrintable(c.action->objectName()));
       for (int round = 0; round < 2; ++round) {
-        const bool before = form->view.*c.field;
+        const bool before = form->DisplaySettings().*c.field;
         c.action->trigger();
-        QVERIFY2(form->view.*c.field == !before, qPrintable(c.action->objectName()));
+        QVERIFY2(form->DisplaySettings().*c.field == !before, qPrintable(c.action->objectName()));
         QVERIFY2(c.action->isChecked() == !before, qPrintable(c.action->objectName()));
       }
     }
@@ -220,36 +230,36 @@ class ViewTest : public QObject {
 
     // A read-out switch marks the orbit data as shown until the last one goes off.
     w_->ViewSpeed1()->trigger();
-    QVERIFY(form->view.orbitDataShown);
+    QVERIFY(form->DisplaySettings().orbitDataShown);
     w_->ViewEnergy1()->trigger();
     w_->ViewSpeed1()->trigger();
-    QVERIFY(form->view.orbitDataShown);
+    QVERIFY(form->DisplaySettings().orbitDataShown);
     w_->ViewEnergy1()->trigger();
-    QVERIFY(!form->view.orbitDataShown);
+    QVERIFY(!form->DisplaySettings().orbitDataShown);
 
     // Center of Mass: the mark appears on the page at once.
-    const QImage before = form->simPage.frameBitmap().copy();
+    const QImage before = form->Page().frameBitmap().copy();
     w_->ViewCenterofMass1()->trigger();
-    QVERIFY(form->view.showCentreOfMass);
-    QVERIFY(form->simPage.frameBitmap() != before);
+    QVERIFY(form->DisplaySettings().showCentreOfMass);
+    QVERIFY(form->Page().frameBitmap() != before);
 
     // Tracks in the plane view: no orbit projection.
-    form->view.showOrbitProjection = true;
+    TestAccess::View(*form).showOrbitProjection = true;
     w_->ViewTracks1()->trigger();
     QVERIFY(!w_->ViewOrbitProjection1()->isEnabled());
-    QVERIFY(!form->view.showOrbitProjection);
+    QVERIFY(!form->DisplaySettings().showOrbitProjection);
   }
 
   void tracksSwitchGovernsTheOrbitProjectionIn3D() {
     TSimDataForm* form = SetUp(SunAndEarth(3));
-    QVERIFY(form->view.perspective);
+    QVERIFY(form->DisplaySettings().perspective);
     w_->ViewTracks1()->trigger();  // off
     QVERIFY(!w_->ViewOrbitProjection1()->isEnabled());
-    QVERIFY(!form->view.showOrbitProjection);
+    QVERIFY(!form->DisplaySettings().showOrbitProjection);
     w_->ViewOrbitProjection1()->setChecked(true);
     w_->ViewTracks1()->trigger();  // on again
     QVERIFY(w_->ViewOrbitProjection1()->isEnabled());
-    QVERIFY(form->view.showOrbitProjection);
+    QVERIFY(form->DisplaySettings().showOrbitProjection);
   }
 
   void hintsSwitchIsProgramWide() {
@@ -264,25 +274,25 @@ class ViewTest : public QObject {
 
   void eitherTimeFormatItemSwitchesFormat() {
     TSimDataForm* form = SetUp(SunAndEarth());
-    QVERIFY(form->view.timeInSeconds);
+    QVERIFY(form->DisplaySettings().timeInSeconds);
     QVERIFY(w_->OptionsSeconds1()->isChecked());
     w_->OptionsSeconds1()->trigger();  // already checked: years and days
-    QVERIFY(!form->view.timeInSeconds);
+    QVERIFY(!form->DisplaySettings().timeInSeconds);
     QVERIFY(!w_->OptionsSeconds1()->isChecked());
     QVERIFY(w_->OptionsYearsandDays1()->isChecked());
     QCOMPARE(form->View()->StaticText3()->text(), QStringLiteral("0 y 0 d "));
     w_->OptionsSeconds1()->trigger();
-    QVERIFY(form->view.timeInSeconds);
+    QVERIFY(form->DisplaySettings().timeInSeconds);
     QCOMPARE(form->View()->StaticText3()->text(), QStringLiteral("0 s "));
     w_->OptionsYearsandDays1()->trigger();
-    QVERIFY(!form->view.timeInSeconds);
+    QVERIFY(!form->DisplaySettings().timeInSeconds);
     QVERIFY(w_->OptionsYearsandDays1()->isChecked());
 
     // Seconds in scientific notation carry the decimal separator of the user's locale.
     w_->OptionsSeconds1()->trigger();
     const Separators kept = ProcessSeparators();
     SetProcessSeparators({',', '.'});
-    form->state.time = 4.589e8;
+    TestAccess::State(*form).time = 4.589e8;
     form->UpdateTimeDisplay();
     SetProcessSeparators(kept);
     QCOMPARE(form->View()->StaticText3()->text(), QStringLiteral("4,589E+08 s "));
@@ -298,22 +308,22 @@ class ViewTest : public QObject {
     QCOMPARE(view->MinkFartBtn()->x(), view->StoppBtn()->x() + 66);
     QCOMPARE(view->OkFartBtn()->x(), view->MinkFartBtn()->x() + 21);
 
-    form->state.timeStep = 10.0;
+    TestAccess::State(*form).timeStep = 10.0;
     for (int k = 0; k < 3; ++k)
       view->OkFartBtn()->click();
-    QCOMPARE(form->state.timeStep.load(), 80.0);
+    QCOMPARE(form->State().timeStep.load(), 80.0);
     view->MinkFartBtn()->click();
-    QCOMPARE(form->state.timeStep.load(), 40.0);
+    QCOMPARE(form->State().timeStep.load(), 40.0);
 
     // With the variable time step the factor changes instead.
-    form->state.variableTimeStep = true;
-    const double factor = form->state.dtFactor;
+    TestAccess::State(*form).variableTimeStep = true;
+    const double factor = form->State().dtFactor;
     view->MinkFartBtn()->click();
-    QCOMPARE(form->state.dtFactor.load(), factor / 2);
+    QCOMPARE(form->State().dtFactor.load(), factor / 2);
     view->OkFartBtn()->click();
     view->OkFartBtn()->click();
-    QCOMPARE(form->state.dtFactor.load(), factor / 2 * 2 * 2);
-    QCOMPARE(form->state.timeStep.load(), 40.0);
+    QCOMPARE(form->State().dtFactor.load(), factor / 2 * 2 * 2);
+    QCOMPARE(form->State().timeStep.load(), 40.0);
   }
 
   void orbitDataBoxPassesTheFocusOn() {
