@@ -8,14 +8,14 @@
 
 #include <cerrno>
 
-#include "app/FileDialogs.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
 #include "resources/CommonStrings.h"
 #include "resources/FileStrings.h"
 #include "setup/SimFile.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/Msgdlg.h"
 
 namespace kelvara {
 namespace {

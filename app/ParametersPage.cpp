@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/BodyGrid.h"
-#include "app/Msgdlg.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "widgets/Msgdlg.h"
 
 static void InitPresetResources() {
   Q_INIT_RESOURCE(presets);

@@ -5,13 +5,13 @@
 
 #include <QPointer>
 
-#include "app/Msgdlg.h"
-#include "app/pointerform.h"
 #include "core/SimulationLoop.h"
 #include "core/SimulationState.h"
 #include "graphs/OrbitData.h"
 #include "view/SimulationPage.h"
 #include "view/ViewSettings.h"
+#include "widgets/Msgdlg.h"
+#include "widgets/pointerform.h"
 
 class QMdiSubWindow;
 class QTabWidget;

@@ -22,10 +22,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Msgdlg.h"
 #include "resources/GraphStrings.h"
 #include "setup/FileAccess.h"
 #include "view/LocalPath.h"
+#include "widgets/Msgdlg.h"
 
 namespace kelvara {
 

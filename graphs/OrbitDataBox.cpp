@@ -12,8 +12,8 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "app/Msgdlg.h"
-#include "app/Settings.h"
+#include "widgets/Msgdlg.h"
+#include "widgets/Settings.h"
 
 namespace kelvara {
 

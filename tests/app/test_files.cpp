@@ -15,12 +15,12 @@
 #include "ScopedFifo.h"
 #include "SimFiles.h"
 #include "app/FileCommands.h"
-#include "app/FileDialogs.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
 #include "setup/SimFile.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 using kelvara::test::SampleRecord;

@@ -20,10 +20,10 @@
 #include <memory>
 
 #include "app/BodyGrid.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 

@@ -12,11 +12,11 @@
 
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
 #include "app/SimulationView.h"
 #include "view/Redraw.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 

@@ -25,8 +25,8 @@
 
 #include "FailingAllocation.h"
 #include "StateFixtures.h"
-#include "app/Msgdlg.h"
 #include "graphs/GraphsPage.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 

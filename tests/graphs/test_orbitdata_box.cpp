@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/Msgdlg.h"
 #include "graphs/OrbitDataBox.h"
+#include "widgets/Msgdlg.h"
 
 namespace kelvara {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
+#include "widgets/Msgdlg.h"
 
 namespace kelvara::test {
 

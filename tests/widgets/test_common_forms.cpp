@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/Settings.h"
-#include "app/pointerform.h"
+#include "widgets/Settings.h"
+#include "widgets/pointerform.h"
 
 namespace kelvara {
 

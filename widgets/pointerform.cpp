@@ -1,4 +1,4 @@
-#include "app/pointerform.h"
+#include "widgets/pointerform.h"
 
 #include <QPointer>
 
