@@ -11,11 +11,12 @@
 #include "app/Gravit.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
+#include "app/SimFileDialogs.h"
 #include "resources/CommonStrings.h"
 #include "resources/FileStrings.h"
 #include "setup/SimFile.h"
-#include "widgets/FileDialogs.h"
 #include "widgets/Msgdlg.h"
+#include "widgets/UserDialogs.h"
 
 namespace kelvara {
 namespace {
@@ -276,7 +277,8 @@ bool SaveSimWindowAs(THovedVindu& main, TSimDataForm& form) {
   const SimFileState* known = FindFileState(form);
   const QString start =
       known != nullptr && !known->path.empty() ? known->FileName() : main.OpenDialogFolder();
-  const QString answer = WithDefaultSuffix(FileDialogs().AskSaveFile(&form, start));
+  const QString answer =
+      WithDefaultSuffix(Dialogs().AskSaveFileName(&form, SaveSimFileQuestion(start)));
   if (answer.isEmpty())
     return false;
   const std::filesystem::path path = LocalPath(answer);
@@ -295,7 +297,8 @@ std::function<void(TSimDataForm& form, const QString& path)>& ActivityPageLookup
 }
 
 TSimDataForm* FileOpenSim1Execute(THovedVindu& main) {
-  const QString path = FileDialogs().AskOpenFile(&main, main.OpenDialogFolder());
+  const QString path =
+      Dialogs().AskOpenFileName(&main, OpenSimFileQuestion(main.OpenDialogFolder()));
   if (path.isEmpty())
     return nullptr;
   return OpenSimFile(main, path);

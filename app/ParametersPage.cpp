@@ -20,6 +20,7 @@
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
 #include "widgets/Msgdlg.h"
+#include "widgets/UserDialogs.h"
 
 static void InitPresetResources() {
   Q_INIT_RESOURCE(presets);
@@ -151,6 +152,8 @@ struct ParametersPage::Impl {
 
   std::vector<QWidget*> moving;  ///< the controls below the grid that move with the body count
   bool colourPickArmed = false;
+  /// The colour dialog's question; the custom colours stay from one use to the next.
+  ColourQuestion colourDialog;
   int laidOutBodyRows = kMinBodies;
   bool lastSetupPerspective = false;
 
@@ -603,7 +606,8 @@ void ParametersPage::Impl::StringGrid2SelectCell(int r) {
     return;
   }
   Colour& colour = view.bodyColour[static_cast<size_t>(body)];
-  if (const auto chosen = PickBodyColour(ToQColor(colour), page)) {
+  colourDialog.initial = ToQColor(colour);
+  if (const auto chosen = Dialogs().AskColour(page, colourDialog)) {
     colour = FromQColor(*chosen);
     colours->viewport()->update();
   }
