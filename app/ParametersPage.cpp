@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "app/BodyGrid.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "widgets/DefaultButtonKeys.h"
 #include "widgets/Msgdlg.h"
 #include "widgets/UserDialogs.h"
 
@@ -79,31 +79,6 @@ void ReadableDisabledText(QWidget* widget) {
 class ArrowSpinBox : public QSpinBox {
  public:
   explicit ArrowSpinBox(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
-};
-
-/// Enter presses the default button, Esc the cancel button, unless a control took the key.
-class DefaultButtonKeys : public QObject {
- public:
-  DefaultButtonKeys(QPushButton* ok, QPushButton* cancel, QObject* parent)
-      : QObject(parent), ok_(ok), cancel_(cancel) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ok_->isEnabled()) {
-        ok_->click();
-        return true;
-      }
-      if (key == Qt::Key_Escape && cancel_->isEnabled()) {
-        cancel_->click();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QPushButton* ok_;
-  QPushButton* cancel_;
 };
 
 }  // namespace
@@ -408,7 +383,7 @@ void ParametersPage::Impl::Build() {
   avbrytBtn = Place(new QPushButton(ParamString(ParamText::Close), content), "AvbrytBtn", 459, 398,
                     75, 25, true);
   avbrytBtn->setAccessibleName(Spoken(ParamString(ParamText::Close)));
-  page->installEventFilter(new DefaultButtonKeys(okBtn, avbrytBtn, page));
+  new DefaultButtonKeys(page, okBtn, avbrytBtn);
 
   SetStringGridHeight();
 }
