@@ -1,7 +1,6 @@
 #include "app/BodyGrid.h"
 
 #include <QAbstractButton>
-#include <QColorDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -26,19 +25,6 @@ constexpr int kNumberInset = 6;     // number text from its cell's right edge [p
 constexpr int kBodyRows = kGridRows - 1;
 constexpr int kBodyColumns = kGridColumns - 1;
 const QColor kTitleColour(151, 185, 240);
-
-BodyColourPicker& CurrentPicker() {
-  static BodyColourPicker picker;
-  return picker;
-}
-
-std::optional<QColor> ColourDialog(const QColor& initial, QWidget* parent) {
-  const QColor chosen = QColorDialog::getColor(initial, parent);
-  if (!chosen.isValid()) {
-    return std::nullopt;
-  }
-  return chosen;
-}
 
 /// The font of the grid's cells or of its title row on the screen of `widget`.
 QFont GridFont(const QWidget* widget, bool header) {
@@ -187,19 +173,6 @@ QString ColourName(Colour colour) {
 
 QString ColourCellName(int body, Colour colour) {
   return ParamString(ParamText::ColourCellName).arg(body).arg(ColourName(colour));
-}
-
-std::optional<QColor> PickBodyColour(const QColor& initial, QWidget* parent) {
-  if (CurrentPicker()) {
-    return CurrentPicker()(initial, parent);
-  }
-  return ColourDialog(initial, parent);
-}
-
-BodyColourPicker SetBodyColourPicker(BodyColourPicker picker) {
-  BodyColourPicker previous = std::move(CurrentPicker());
-  CurrentPicker() = std::move(picker);
-  return previous;
 }
 
 void BodyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -13,8 +13,6 @@
 #include <QMimeData>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <functional>
-#include <optional>
 
 #include "setup/ParameterPage.h"
 #include "view/ViewSettings.h"
@@ -42,15 +40,6 @@ QString ColourName(Colour colour);
 
 /// The spoken name of body `body`'s colour cell: "Body 1 colour: yellow".
 QString ColourCellName(int body, Colour colour);
-
-/// The routine that asks the user for a colour: returns the chosen colour, or nothing when the
-/// user cancels. By default the platform's colour dialog.
-using BodyColourPicker =
-    std::function<std::optional<QColor>(const QColor& initial, QWidget* parent)>;
-/// Asks through the current picker.
-std::optional<QColor> PickBodyColour(const QColor& initial, QWidget* parent);
-/// Replaces the picker (an empty function restores the dialog); returns the previous one.
-BodyColourPicker SetBodyColourPicker(BodyColourPicker picker);
 
 /// Draws the body cells in the colours of their column, each text clipped to its cell (a text
 /// too long for its cell is shortened with an ellipsis), and gives the cell editor room for the

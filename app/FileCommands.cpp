@@ -8,14 +8,15 @@
 
 #include <cerrno>
 
-#include "app/FileDialogs.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
+#include "app/SimFileDialogs.h"
 #include "resources/CommonStrings.h"
 #include "resources/FileStrings.h"
 #include "setup/SimFile.h"
+#include "widgets/Msgdlg.h"
+#include "widgets/UserDialogs.h"
 
 namespace kelvara {
 namespace {
@@ -268,7 +269,8 @@ bool SaveSimWindowAs(THovedVindu& main, TSimDataForm& form) {
   const SimFileState* known = FindFileState(form);
   const QString start =
       known != nullptr && !known->path.empty() ? known->FileName() : main.OpenDialogFolder();
-  const QString answer = WithDefaultSuffix(FileDialogs().AskSaveFile(&form, start));
+  const QString answer =
+      WithDefaultSuffix(Dialogs().AskSaveFileName(&form, SaveSimFileQuestion(start)));
   if (answer.isEmpty())
     return false;
   const std::filesystem::path path = LocalPath(answer);
@@ -287,7 +289,8 @@ std::function<void(TSimDataForm& form, const QString& path)>& ActivityPageLookup
 }
 
 TSimDataForm* FileOpenSim1Execute(THovedVindu& main) {
-  const QString path = FileDialogs().AskOpenFile(&main, main.OpenDialogFolder());
+  const QString path =
+      Dialogs().AskOpenFileName(&main, OpenSimFileQuestion(main.OpenDialogFolder()));
   if (path.isEmpty())
     return nullptr;
   return OpenSimFile(main, path);

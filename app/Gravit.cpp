@@ -24,10 +24,10 @@
 #include "app/SimData.h"
 #include "app/SimThread.h"
 #include "app/SimulationView.h"
-#include "app/pointerform.h"
 #include "core/RunCommands.h"
 #include "graphs/OrbitDataBox.h"
 #include "resources/MainWindowStrings.h"
+#include "widgets/pointerform.h"
 
 namespace kelvara {
 

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,9 +16,11 @@
 #include <vector>
 
 #include "app/BodyGrid.h"
-#include "app/Msgdlg.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "widgets/DefaultButtonKeys.h"
+#include "widgets/Msgdlg.h"
+#include "widgets/UserDialogs.h"
 
 static void InitPresetResources() {
   Q_INIT_RESOURCE(presets);
@@ -80,31 +81,6 @@ class ArrowSpinBox : public QSpinBox {
   explicit ArrowSpinBox(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
 };
 
-/// Enter presses the default button, Esc the cancel button, unless a control took the key.
-class DefaultButtonKeys : public QObject {
- public:
-  DefaultButtonKeys(QPushButton* ok, QPushButton* cancel, QObject* parent)
-      : QObject(parent), ok_(ok), cancel_(cancel) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ok_->isEnabled()) {
-        ok_->click();
-        return true;
-      }
-      if (key == Qt::Key_Escape && cancel_->isEnabled()) {
-        cancel_->click();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QPushButton* ok_;
-  QPushButton* cancel_;
-};
-
 }  // namespace
 
 struct ParametersPage::Impl {
@@ -151,6 +127,8 @@ struct ParametersPage::Impl {
 
   std::vector<QWidget*> moving;  ///< the controls below the grid that move with the body count
   bool colourPickArmed = false;
+  /// The colour dialog's question; the custom colours stay from one use to the next.
+  ColourQuestion colourDialog;
   int laidOutBodyRows = kMinBodies;
   bool lastSetupPerspective = false;
 
@@ -405,7 +383,7 @@ void ParametersPage::Impl::Build() {
   avbrytBtn = Place(new QPushButton(ParamString(ParamText::Close), content), "AvbrytBtn", 459, 398,
                     75, 25, true);
   avbrytBtn->setAccessibleName(Spoken(ParamString(ParamText::Close)));
-  page->installEventFilter(new DefaultButtonKeys(okBtn, avbrytBtn, page));
+  new DefaultButtonKeys(page, okBtn, avbrytBtn);
 
   SetStringGridHeight();
 }
@@ -603,7 +581,8 @@ void ParametersPage::Impl::StringGrid2SelectCell(int r) {
     return;
   }
   Colour& colour = view.bodyColour[static_cast<size_t>(body)];
-  if (const auto chosen = PickBodyColour(ToQColor(colour), page)) {
+  colourDialog.initial = ToQColor(colour);
+  if (const auto chosen = Dialogs().AskColour(page, colourDialog)) {
     colour = FromQColor(*chosen);
     colours->viewport()->update();
   }

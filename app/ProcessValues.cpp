@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
 #include "resources/BuildConfig.h"
 #include "resources/DataFolder.h"
 #include "setup/NumberText.h"
+#include "widgets/Settings.h"
 
 namespace kelvara {
 

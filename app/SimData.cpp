@@ -18,7 +18,6 @@
 #include "app/ActionRules.h"
 #include "app/FileCommands.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/ProcessValues.h"
 #include "app/SimThread.h"
@@ -37,6 +36,7 @@
 #include "view/Projection.h"
 #include "view/Redraw.h"
 #include "view/StarBackground.h"
+#include "widgets/Msgdlg.h"
 
 namespace kelvara {
 

@@ -5,8 +5,6 @@
 
 #include <QPointer>
 
-#include "app/Msgdlg.h"
-#include "app/pointerform.h"
 #include "core/SimulationLoop.h"
 #include "core/SimulationState.h"
 #include "graphs/OrbitData.h"
@@ -14,6 +12,8 @@
 #include "setup/SimFile.h"
 #include "view/SimulationPage.h"
 #include "view/ViewSettings.h"
+#include "widgets/Msgdlg.h"
+#include "widgets/pointerform.h"
 
 class QMdiSubWindow;
 class QTabWidget;

@@ -14,11 +14,11 @@
 
 #include "app/FileCommands.h"
 #include "app/Gravit.h"
-#include "app/HintStyle.h"
-#include "app/Msgdlg.h"
 #include "app/ProcessValues.h"
 #include "app/SimData.h"
 #include "resources/FileStrings.h"
+#include "widgets/HintStyle.h"
+#include "widgets/Msgdlg.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -6,7 +6,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLegend>
@@ -22,23 +21,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Msgdlg.h"
 #include "resources/GraphStrings.h"
 #include "setup/FileAccess.h"
 #include "view/LocalPath.h"
+#include "widgets/Msgdlg.h"
+#include "widgets/UserDialogs.h"
 
 namespace kelvara {
 
 namespace {
-
-GraphSaveDialog& SaveDialogHook() {
-  static GraphSaveDialog hook;
-  return hook;
-}
-
-QString StandardSaveDialog(QWidget* parent, const QString& caption, const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
-}
 
 QColor ToQColor(Colour c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -87,10 +78,6 @@ AxisRange Drawable(AxisRange r) {
 }
 
 }  // namespace
-
-void SetGraphSaveDialog(GraphSaveDialog dialog) {
-  SaveDialogHook() = std::move(dialog);
-}
 
 void GraphChartView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
@@ -431,10 +418,10 @@ std::string GraphsPage::GraphDataCsv() const {
 }
 
 bool GraphsPage::SaveGraphData() {
-  const GraphSaveDialog& hook = SaveDialogHook();
-  const QString caption = GraphPageText(GraphText::SaveCsvCaption);
-  const QString filter = GraphPageText(GraphText::CsvFilter);
-  QString path = hook ? hook(this, caption, filter) : StandardSaveDialog(this, caption, filter);
+  FileQuestion question;
+  question.title = GraphPageText(GraphText::SaveCsvCaption);
+  question.filters = QStringList{GraphPageText(GraphText::CsvFilter)};
+  QString path = Dialogs().AskSaveFileName(this, question);
   if (path.isEmpty())
     return false;
   if (QFileInfo(path).suffix().isEmpty())

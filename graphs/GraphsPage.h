@@ -8,7 +8,6 @@
 #include <QChartView>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,14 +39,6 @@ class GraphChartView : public QChartView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
-
-/// Asks for the file to save the graph data in; returns its path, or an empty text to cancel.
-using GraphSaveDialog =
-    std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
-
-/// Replaces the save dialog of "Save Graph Data as CSV..." (tests); an empty function restores
-/// the standard file dialog.
-void SetGraphSaveDialog(GraphSaveDialog dialog);
 
 class GraphsPage : public QWidget {
   Q_OBJECT

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
@@ -12,21 +11,12 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "app/Msgdlg.h"
-#include "app/Settings.h"
+#include "widgets/Msgdlg.h"
+#include "widgets/UserDialogs.h"
 
 namespace kelvara {
 
 namespace {
-
-class ProgramPrinting : public OrbitDataPrinting {
- public:
-  bool PrinterExists() override { return kelvara::PrinterExists(); }
-  bool ConfirmPrint(QPrinter& printer, QWidget* parent) override {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-  }
-};
 
 QFont ReadoutFont() {
   QFont font(QStringLiteral("Arial"));
@@ -56,11 +46,6 @@ void StyleReadoutBox(QPlainTextEdit& box) {
 }
 
 }  // namespace
-
-OrbitDataPrinting& DefaultOrbitDataPrinting() {
-  static ProgramPrinting printing;
-  return printing;
-}
 
 QString OrbitDataText(OrbitDataTextId id) {
   return QCoreApplication::translate("ResourceStrings", OrbitDataString(id).data());
@@ -177,14 +162,13 @@ bool OrbitDataBox::CopyOrbitData() {
 }
 
 bool OrbitDataBox::PrintOrbitData() {
-  OrbitDataPrinting& printing = printing_ ? *printing_ : DefaultOrbitDataPrinting();
-  if (!printing.PrinterExists()) {
+  if (!Dialogs().PrinterExists()) {
     ShowMessageBox(OrbitDataText(OrbitDataTextId::NoPrinter), MsgKind::Information, MsgOk);
     return false;
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(OrbitDataText(OrbitDataTextId::PrintJobTitle));
-  if (!printing.ConfirmPrint(printer, window()))
+  if (!Dialogs().AskPrint(window(), printer, PrintQuestion{}))
     return false;
   printer.setDocName(OrbitDataText(OrbitDataTextId::PrintJobTitle));
   PrintText(printer);

@@ -1,8 +1,7 @@
 #pragma once
 // The orbit-data read-out box `RE` of the simulation page: a read-only plain-text box laid over
 // the top right corner of the page, with its invisible buffer `RE1` in which each text is built.
-// It also carries out Copy Orbit Data and Print Orbit Data. The print dialog and the printer test
-// are reached through a small interface, so that tests answer them instead of a person.
+// It also carries out Copy Orbit Data and Print Orbit Data.
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -12,19 +11,6 @@
 class QPrinter;
 
 namespace kelvara {
-
-/// The printer test and the print dialog of Print Orbit Data.
-class OrbitDataPrinting {
- public:
-  virtual ~OrbitDataPrinting() = default;
-  /// True when at least one printer is installed.
-  virtual bool PrinterExists() = 0;
-  /// Shows the print dialog for `printer`; true when the user confirms.
-  virtual bool ConfirmPrint(QPrinter& printer, QWidget* parent) = 0;
-};
-
-/// The program's own printer test and print dialog.
-OrbitDataPrinting& DefaultOrbitDataPrinting();
 
 /// The translated text of one entry of the read-out's string table.
 QString OrbitDataText(OrbitDataTextId id);
@@ -68,9 +54,6 @@ class OrbitDataBox : public QPlainTextEdit {
   /// printout, continuing on further pages when it does not fit.
   void PrintText(QPrinter& printer) const;
 
-  /// Replaces the printer test and print dialog (nullptr: the program's own).
-  void SetPrinting(OrbitDataPrinting* printing) { printing_ = printing; }
-
   /// The hidden buffer `RE1`.
   QPlainTextEdit* Buffer() const { return buffer_; }
 
@@ -92,7 +75,6 @@ class OrbitDataBox : public QPlainTextEdit {
   void FitToPage();
 
   QPlainTextEdit* buffer_;
-  OrbitDataPrinting* printing_ = nullptr;
   int simPageWidth_ = 0;
   int contentHeight_ = 0;            ///< (lines + sections) · 15 [px]
   int textWidth_ = kOrbitDataWidth;  ///< the box's width without a scroll bar [px]

@@ -15,12 +15,13 @@
 #include "ScopedFifo.h"
 #include "SimFiles.h"
 #include "app/FileCommands.h"
-#include "app/FileDialogs.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
+#include "app/SimFileDialogs.h"
 #include "setup/SimFile.h"
+#include "widgets/DialogRecorder.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 using kelvara::test::SampleRecord;
@@ -80,7 +81,7 @@ class FilesTest : public QObject {
  private Q_SLOTS:
   void init() {
     recorder_ = std::make_unique<MessageRecorder>();
-    dialogs_ = std::make_unique<FileDialogAnswers>();
+    dialogs_ = std::make_unique<DialogRecorder>();
     scratch_ = std::make_unique<ScratchFolder>();
     w_ = std::make_unique<THovedVindu>();
     ConnectFileCommands(*w_);
@@ -107,7 +108,7 @@ class FilesTest : public QObject {
     const QString path = Q(scratch_->Write("Three bodies.sim", sample));
     dialogs_->AnswerOpen(path);
     w_->FileOpenSim1()->trigger();
-    QCOMPARE(dialogs_->OpenAsked(), 1);
+    QCOMPARE(dialogs_->Asked(DialogKind::OpenFile), 1);
     QVERIFY(recorder_->Messages().empty());
     QCOMPARE(w_->Windows().windowCount, 1);
     TSimDataForm* opened = w_->ActiveSimWindow();
@@ -151,7 +152,7 @@ class FilesTest : public QObject {
     const QString copy = Q(scratch_->File("copy.sim"));
     dialogs_->AnswerSave(copy);
     QVERIFY(FileSaveAs1Execute(*w_));
-    QCOMPARE(dialogs_->LastSaveStart(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(dialogs_->Last(DialogKind::SaveFile)->file.start, QFileInfo(path).absoluteFilePath());
     QCOMPARE(opened->windowTitle(), QStringLiteral("copy - yz plane"));
     QCOMPARE(w_->Simulering(1)->text(), QStringLiteral("copy - yz plane"));
 
@@ -219,7 +220,7 @@ class FilesTest : public QObject {
     TSimDataForm* form = w_->ActiveSimWindow();
     QVERIFY(!FileSaveAs1Execute(*w_));
     QVERIFY(!FileSaveSim1Execute(*w_));
-    QCOMPARE(dialogs_->SaveAsked(), 2);
+    QCOMPARE(dialogs_->Asked(DialogKind::SaveFile), 2);
     QCOMPARE(form->windowTitle(), QStringLiteral("Untitled"));
     QVERIFY(recorder_->Messages().empty());
   }
@@ -236,8 +237,8 @@ class FilesTest : public QObject {
     // the caption has no plane.
     dialogs_->AnswerSave(Q(scratch_->File("orbit")));
     QVERIFY(FileSaveSim1Execute(*w_));
-    QCOMPARE(dialogs_->SaveAsked(), 1);
-    QCOMPARE(dialogs_->LastSaveStart(), w_->OpenDialogFolder());
+    QCOMPARE(dialogs_->Asked(DialogKind::SaveFile), 1);
+    QCOMPARE(dialogs_->Last(DialogKind::SaveFile)->file.start, w_->OpenDialogFolder());
     QCOMPARE(form->windowTitle(), QStringLiteral("orbit"));
     const std::string file = scratch_->File("orbit.sim");
     QCOMPARE(Q(ReadSimFile(file).record.name[1]), QStringLiteral("Earth"));
@@ -246,7 +247,7 @@ class FilesTest : public QObject {
     page.grid[2][kColName] = "Mars";
     form->Parameters()->WritePage(page);
     QVERIFY(FileSaveSim1Execute(*w_));
-    QCOMPARE(dialogs_->SaveAsked(), 1);
+    QCOMPARE(dialogs_->Asked(DialogKind::SaveFile), 1);
     QCOMPARE(Q(ReadSimFile(file).record.name[1]), QStringLiteral("Mars"));
     QVERIFY(recorder_->Messages().empty());
 
@@ -256,7 +257,7 @@ class FilesTest : public QObject {
     QVERIFY(!FileSaveSim1Execute(*w_));
     QCOMPARE(recorder_->Messages().size(), size_t(1));
     QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Invalid filename."));
-    QCOMPARE(dialogs_->SaveAsked(), 1);
+    QCOMPARE(dialogs_->Asked(DialogKind::SaveFile), 1);
   }
 
   void saveAsWriteErrors_data() {
@@ -398,7 +399,8 @@ class FilesTest : public QObject {
     dialogs_.reset();  // the program's own dialogs from here on
     Seen open;
     lookAndCancel(open);
-    QVERIFY(FileDialogs().AskOpenFile(w_.get(), Q(scratch_->File(""))).isEmpty());
+    QVERIFY(
+        Dialogs().AskOpenFileName(w_.get(), OpenSimFileQuestion(Q(scratch_->File("")))).isEmpty());
     QCOMPARE(open.title, QStringLiteral("Open simulation parameters file"));
     QCOMPARE(open.filters, QStringList{QStringLiteral("Simulation file (*.sim)")});
     QCOMPARE(open.suffix, QStringLiteral("sim"));
@@ -407,7 +409,8 @@ class FilesTest : public QObject {
 
     Seen save;
     lookAndCancel(save);
-    QVERIFY(FileDialogs().AskSaveFile(w_.get(), Q(scratch_->File(""))).isEmpty());
+    QVERIFY(
+        Dialogs().AskSaveFileName(w_.get(), SaveSimFileQuestion(Q(scratch_->File("")))).isEmpty());
     QCOMPARE(save.filters, QStringList{QStringLiteral("Simulation file (*.sim)")});
     QCOMPARE(save.suffix, QStringLiteral("sim"));
     QCOMPARE(save.acceptMode, int(QFileDialog::AcceptSave));
@@ -573,7 +576,7 @@ class FilesTest : public QObject {
 
  private:
   std::unique_ptr<MessageRecorder> recorder_;
-  std::unique_ptr<FileDialogAnswers> dialogs_;
+  std::unique_ptr<DialogRecorder> dialogs_;
   std::unique_ptr<ScratchFolder> scratch_;
   std::unique_ptr<THovedVindu> w_;
 };

@@ -17,12 +17,12 @@
 #include "FormAccess.h"
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/ProcessValues.h"
-#include "app/Settings.h"
 #include "app/SimData.h"
 #include "app/SimThread.h"
+#include "widgets/Msgdlg.h"
+#include "widgets/Settings.h"
 
 using namespace kelvara;
 using A = ActionId;

@@ -20,10 +20,11 @@
 #include <memory>
 
 #include "app/BodyGrid.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "widgets/DialogRecorder.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 
@@ -412,12 +413,10 @@ class ParametersPageTest : public QObject {
 
   void theWholeSetUpGoesByKeyboard() {
     ShowActive();
-    int asked = 0;
-    const BodyColourPicker previous =
-        SetBodyColourPicker([&](const QColor&, QWidget*) -> std::optional<QColor> {
-          ++asked;
-          return QColor(10, 20, 30);
-        });
+    DialogRecorder dialogs;
+    dialogs.AnswerColour(QColor(10, 20, 30));
+    dialogs.AnswerColour(QColor(10, 20, 30));
+    auto asked = [&] { return dialogs.Asked(DialogKind::Colour); };
     auto* colours = Find<ColourColumn>("StringGrid2");
     Bodies()->setFocus(Qt::TabFocusReason);
     auto focus = [] { return QApplication::focusWidget(); };
@@ -461,7 +460,7 @@ class ParametersPageTest : public QObject {
     QCOMPARE(focus(), static_cast<QWidget*>(Find<PresetStrip>("Panel1")->Handle(1)));
     key(Qt::Key_Backtab);
     QCOMPARE(focus(), static_cast<QWidget*>(colours));
-    QCOMPARE(asked, 0);
+    QCOMPARE(asked(), 0);
 
     // Back in the grid the arrows move between the cells.
     key(Qt::Key_Backtab);
@@ -496,13 +495,13 @@ class ParametersPageTest : public QObject {
     key(Qt::Key_Right);
     QCOMPARE(focus(), static_cast<QWidget*>(colours));
     QCOMPARE(colours->currentRow(), 1);
-    QCOMPARE(asked, 0);
+    QCOMPARE(asked(), 0);
     key(Qt::Key_Space);
-    QCOMPARE(asked, 1);
+    QCOMPARE(asked(), 1);
     QCOMPARE(view_.bodyColour[2], RgbColour(10, 20, 30));
     key(Qt::Key_Up);
     key(Qt::Key_Return);
-    QCOMPARE(asked, 2);
+    QCOMPARE(asked(), 2);
     QCOMPARE(view_.bodyColour[1], RgbColour(10, 20, 30));
     key(Qt::Key_Down);
     key(Qt::Key_Left);
@@ -518,8 +517,7 @@ class ParametersPageTest : public QObject {
     key(Qt::Key_Space);
     QCOMPARE(Cell(kColName, 2), QString("Venus"));
     QCOMPARE(Cell(kColName, 1), QString("Sun"));
-    QCOMPARE(asked, 2);
-    SetBodyColourPicker(previous);
+    QCOMPARE(asked(), 2);
   }
 
   void screenReadersHearTitlesAndNames() {
@@ -855,36 +853,31 @@ class ParametersPageTest : public QObject {
 
   void colourDialogOnlyAfterArming() {
     ShowActive();
-    int asked = 0;
-    std::optional<QColor> answer = QColor(1, 2, 3);
-    const BodyColourPicker previous =
-        SetBodyColourPicker([&](const QColor& initial, QWidget*) -> std::optional<QColor> {
-          ++asked;
-          if (asked == 1) {
-            [&] { QCOMPARE(initial, QColor(0, 0, 255)); }();  // body 2's colour
-          }
-          return answer;
-        });
+    DialogRecorder dialogs;
+    dialogs.AnswerColour(QColor(1, 2, 3));
+    dialogs.AnswerColour(std::nullopt);  // cancelled
     auto* colours = Find<ColourColumn>("StringGrid2");
 
     colours->setCurrentCell(1, 0);  // selected, never clicked or entered
-    QCOMPARE(asked, 0);
+    QCOMPARE(dialogs.Asked(DialogKind::Colour), 0);
 
     const QRect second = colours->visualItemRect(colours->item(1, 0));
     QTest::mouseClick(colours->viewport(), Qt::LeftButton, {}, second.center());
-    QCOMPARE(asked, 1);
+    QCOMPARE(dialogs.Asked(DialogKind::Colour), 1);
+    QCOMPARE(dialogs.Last(DialogKind::Colour)->colour.initial, QColor(0, 0, 255));  // body 2's
+    QCOMPARE(dialogs.Last(DialogKind::Colour)->parent.data(), static_cast<QWidget*>(page_.get()));
     QCOMPARE(view_.bodyColour[2], RgbColour(1, 2, 3));
 
-    answer.reset();  // cancelled: the colour stays
+    // Cancelled: the colour stays.
     QTest::mouseClick(colours->viewport(), Qt::LeftButton, {}, second.center());
-    QCOMPARE(asked, 2);
+    QCOMPARE(dialogs.Asked(DialogKind::Colour), 2);
+    QCOMPARE(dialogs.Last(DialogKind::Colour)->colour.initial, QColor(1, 2, 3));
     QCOMPARE(view_.bodyColour[2], RgbColour(1, 2, 3));
 
     Bodies()->setValue(3);  // disarms
     colours->setCurrentCell(0, 0);
-    QCOMPARE(asked, 2);
+    QCOMPARE(dialogs.Asked(DialogKind::Colour), 2);
     QCOMPARE(view_.bodyColour[1], kDefaultBodyColours[1]);
-    SetBodyColourPicker(previous);
   }
 
   void okAndCloseReportTheirClicks() {

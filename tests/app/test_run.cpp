@@ -20,13 +20,13 @@
 #include "FormAccess.h"
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
 #include "app/SimThread.h"
 #include "app/SimulationView.h"
 #include "graphs/GraphsPage.h"
 #include "graphs/OrbitDataBox.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 

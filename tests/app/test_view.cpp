@@ -13,12 +13,12 @@
 #include "FormAccess.h"
 #include "MainWindowKit.h"
 #include "app/Gravit.h"
-#include "app/Msgdlg.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
 #include "app/SimulationView.h"
 #include "setup/NumberText.h"
 #include "view/Redraw.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 

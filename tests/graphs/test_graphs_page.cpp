@@ -25,8 +25,9 @@
 
 #include "FailingAllocation.h"
 #include "StateFixtures.h"
-#include "app/Msgdlg.h"
 #include "graphs/GraphsPage.h"
+#include "widgets/DialogRecorder.h"
+#include "widgets/Msgdlg.h"
 
 using namespace kelvara;
 
@@ -440,19 +441,18 @@ void GraphsPageTest::clickOnDistanceChartRefitsFirst() {
 void GraphsPageTest::saveGraphDataWritesTheCsv() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  QString asked;
-  SetGraphSaveDialog([&](QWidget*, const QString& caption, const QString& filter) {
-    asked = caption + QLatin1Char('|') + filter;
-    return dir.filePath(QStringLiteral("run"));
-  });
+  DialogRecorder dialogs;
+  dialogs.AnswerSave(dir.filePath(QStringLiteral("run")));
   GraphsPage page;
   SimulationState s;
   test::LoadSunEarth(s);
   page.AddGraphPoints(s);
   MessageRecorder messages;
   page.SaveGraphDataAction()->trigger();
-  SetGraphSaveDialog({});
-  QCOMPARE(asked, QStringLiteral("Save Graph Data|CSV files (*.csv)"));
+  QCOMPARE(dialogs.Asked(DialogKind::SaveFile), 1);
+  const FileQuestion& asked = dialogs.Last(DialogKind::SaveFile)->file;
+  QCOMPARE(asked.title, QStringLiteral("Save Graph Data"));
+  QCOMPARE(asked.filters, QStringList{QStringLiteral("CSV files (*.csv)")});
   QVERIFY(messages.Messages().empty());
   QFile file(dir.filePath(QStringLiteral("run.csv")));
   QVERIFY(file.open(QIODevice::ReadOnly));
@@ -462,9 +462,10 @@ void GraphsPageTest::saveGraphDataWritesTheCsv() {
 
 void GraphsPageTest::saveGraphDataCancelledWritesNothing() {
   QTemporaryDir dir;
-  SetGraphSaveDialog([](QWidget*, const QString&, const QString&) { return QString(); });
+  DialogRecorder dialogs;  // no answer: cancelled
   GraphsPage page;
   QVERIFY(!page.SaveGraphData());
+  QCOMPARE(dialogs.Asked(DialogKind::SaveFile), 1);
   // A folder that does not exist, a FIFO, a loop of links: the write fails with a message, and
   // what stands at the name stays as it was.
   const std::string fifo = dir.filePath(QStringLiteral("pipe.csv")).toStdString();
@@ -475,11 +476,9 @@ void GraphsPageTest::saveGraphDataCancelledWritesNothing() {
                               QStringLiteral("loop.csv")}) {
     const std::filesystem::path path = dir.filePath(name).toStdString();
     const std::filesystem::file_type before = std::filesystem::symlink_status(path).type();
-    SetGraphSaveDialog(
-        [&](QWidget*, const QString&, const QString&) { return dir.filePath(name); });
+    dialogs.AnswerSave(dir.filePath(name));
     MessageRecorder messages;
     QVERIFY(!page.SaveGraphData());
-    SetGraphSaveDialog({});
     QCOMPARE(messages.Messages().size(), std::size_t{1});
     QCOMPARE(messages.Messages()[0].text, QStringLiteral("Could not write the file."));
     QCOMPARE(messages.Messages()[0].kind, MsgKind::Error);

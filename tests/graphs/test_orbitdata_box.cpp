@@ -10,32 +10,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/Msgdlg.h"
 #include "graphs/OrbitDataBox.h"
+#include "widgets/DialogRecorder.h"
+#include "widgets/Msgdlg.h"
 
 namespace kelvara {
 
 namespace {
-
-/// Answers the printer test and the print dialog; a confirmed dialog sends the printout to a PDF
-/// file.
-class PdfPrinting : public OrbitDataPrinting {
- public:
-  bool printerExists = true;
-  bool confirm = true;
-  QString pdfPath;
-  int dialogs = 0;
-  QString docName;
-
-  bool PrinterExists() override { return printerExists; }
-  bool ConfirmPrint(QPrinter& printer, QWidget*) override {
-    ++dialogs;
-    docName = printer.docName();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    return confirm;
-  }
-};
 
 /// n bodies with distinct values in every quantity the read-out shows.
 void LoadBodies(SimulationState& s, int n) {
@@ -227,19 +208,19 @@ class OrbitDataBoxTest : public QObject {
   void printWritesTheReadoutIntoThePdfPrinter() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    PdfPrinting printing;
-    printing.pdfPath = dir.filePath(QStringLiteral("orbit.pdf"));
-    box_->SetPrinting(&printing);
+    DialogRecorder dialogs;
+    const QString pdfPath = dir.filePath(QStringLiteral("orbit.pdf"));
+    dialogs.AnswerPrint(pdfPath);
     AllSections(view_, true);
     box_->Banedata(3, view_);
     box_->WriteReadouts(s_, view_, names_, '.');
 
     MessageRecorder recorder;
     QVERIFY(box_->PrintOrbitData());
-    QCOMPARE(printing.dialogs, 1);
-    QCOMPARE(printing.docName, QStringLiteral("Orbital data"));
+    QCOMPARE(dialogs.Asked(DialogKind::Print), 1);
+    QCOMPARE(dialogs.Last(DialogKind::Print)->printerDocument, QStringLiteral("Orbital data"));
     QVERIFY(recorder.Messages().empty());
-    QFile pdf(printing.pdfPath);
+    QFile pdf(pdfPath);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray data = pdf.readAll();
     QVERIFY(data.startsWith("%PDF"));
@@ -249,42 +230,41 @@ class OrbitDataBoxTest : public QObject {
 
   void aLongReadoutContinuesOnASecondPage() {
     QTemporaryDir dir;
-    PdfPrinting printing;
-    printing.pdfPath = dir.filePath(QStringLiteral("long.pdf"));
-    box_->SetPrinting(&printing);
+    DialogRecorder dialogs;
+    const QString pdfPath = dir.filePath(QStringLiteral("long.pdf"));
+    dialogs.AnswerPrint(pdfPath);
     LoadBodies(s_, 10);
     AllSections(view_, true);
     box_->Banedata(10, view_);
     box_->WriteReadouts(s_, view_, names_, '.');
     QVERIFY(box_->PrintOrbitData());
-    QFile pdf(printing.pdfPath);
+    QFile pdf(pdfPath);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(CountOf(pdf.readAll(), "/Type /Page\n") >= 2);
   }
 
   void cancellingThePrintDialogPrintsNothing() {
     QTemporaryDir dir;
-    PdfPrinting printing;
-    printing.confirm = false;
-    printing.pdfPath = dir.filePath(QStringLiteral("cancelled.pdf"));
-    box_->SetPrinting(&printing);
+    DialogRecorder dialogs;
+    const QString pdfPath = dir.filePath(QStringLiteral("cancelled.pdf"));
+    dialogs.AnswerPrint(pdfPath, false);
     view_.showSpeeds = true;
     box_->Banedata(3, view_);
     box_->WriteReadouts(s_, view_, names_, '.');
     QVERIFY(!box_->PrintOrbitData());
-    QCOMPARE(printing.dialogs, 1);
-    QVERIFY(!QFile::exists(printing.pdfPath));
+    QCOMPARE(dialogs.Asked(DialogKind::Print), 1);
+    QVERIFY(!QFile::exists(pdfPath));
   }
 
   void withoutAPrinterOnlyTheMessageAppears() {
-    PdfPrinting printing;
-    printing.printerExists = false;
-    box_->SetPrinting(&printing);
+    DialogRecorder dialogs;
+    dialogs.SetPrinterExists(false);
     view_.showSpeeds = true;
     box_->Banedata(3, view_);
     MessageRecorder recorder;
     QVERIFY(!box_->PrintOrbitData());
-    QCOMPARE(printing.dialogs, 0);
+    QCOMPARE(dialogs.Asked(DialogKind::PrinterTest), 1);
+    QCOMPARE(dialogs.Asked(DialogKind::Print), 0);
     QCOMPARE(recorder.Messages().size(), size_t{1});
     QCOMPARE(recorder.Messages()[0].kind, MsgKind::Information);
     QCOMPARE(recorder.Messages()[0].text, QStringLiteral("Could not find a default printer"));

@@ -1,6 +1,5 @@
-#include "app/Settings.h"
+#include "widgets/Settings.h"
 
-#include <QPrinterInfo>
 #include <QSettings>
 #include <QStringList>
 #include <memory>
@@ -64,10 +63,6 @@ void WriteRegistryString(const QString& key, const QString& name, const QString&
     place.settings->beginGroup(place.group);
   place.settings->setValue(name, value);
   place.settings->sync();
-}
-
-bool PrinterExists() {
-  return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 }  // namespace kelvara

@@ -1,4 +1,4 @@
-#include "app/Msgdlg.h"
+#include "widgets/Msgdlg.h"
 
 #include <QApplication>
 #include <QDialog>

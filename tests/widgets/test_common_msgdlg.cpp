@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/Msgdlg.h"
 #include "resources/CommonStrings.h"
+#include "widgets/Msgdlg.h"
 
 namespace kelvara {
 namespace {

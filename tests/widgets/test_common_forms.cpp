@@ -1,17 +1,22 @@
-// The form base's ownership by the main window, and the settings that stand in for the registry.
+// The form and dialog bases' ownership by the main window, the keys of a dialog's default button,
+// and the settings that stand in for the registry.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
-#include "app/Settings.h"
-#include "app/pointerform.h"
+#include "widgets/Settings.h"
+#include "widgets/pointerform.h"
 
 namespace kelvara {
 
@@ -26,20 +31,86 @@ class FormsAndSettingsTest : public QObject {
     auto* mainWindow = new QWidget;
     TPointerform::SetMainWindow(mainWindow);
     QPointer<TPointerform> dialog = new TPointerform(nullptr, Qt::Dialog);
+    QPointer<TPointerDialog> realDialog = new TPointerDialog;
     TPointerform child;  // no window flags: takes its parent where it is placed
     QWidget other;
     TPointerform explicitParent(&other, Qt::Dialog);
+    TPointerDialog explicitDialogParent(&other);
 
     QCOMPARE(dialog->parentWidget(), mainWindow);
     QVERIFY(dialog->isWindow());
+    QCOMPARE(realDialog->parentWidget(), mainWindow);
+    QVERIFY(realDialog->isWindow());
     QVERIFY(child.parentWidget() == nullptr);
     QCOMPARE(explicitParent.parentWidget(), &other);
+    QCOMPARE(explicitDialogParent.parentWidget(), &other);
 
     delete mainWindow;  // its forms leave with it, and no stale main window remains
     QVERIFY(dialog.isNull());
+    QVERIFY(realDialog.isNull());
     QVERIFY(TPointerform::MainWindow() == nullptr);
     TPointerform later(nullptr, Qt::Dialog);
     QVERIFY(later.parentWidget() == nullptr);
+    TPointerDialog laterDialog;
+    QVERIFY(laterDialog.parentWidget() == nullptr);
+  }
+
+  void dialogKeysPressTheDefaultAndCancelButtons_data() {
+    QTest::addColumn<QString>("focus");  // the control that has the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::addColumn<bool>("withCancel");  // the dialog has a cancel button
+    QTest::addColumn<int>("okClicks");
+    QTest::addColumn<int>("cancelClicks");
+    QTest::addColumn<bool>("dialogCancelled");
+    QTest::newRow("Return in a field presses OK")
+        << "field" << int(Qt::Key_Return) << true << true << 1 << 0 << false;
+    QTest::newRow("Enter in a field presses OK")
+        << "field" << int(Qt::Key_Enter) << true << true << 1 << 0 << false;
+    QTest::newRow("Escape presses Cancel")
+        << "field" << int(Qt::Key_Escape) << true << true << 0 << 1 << false;
+    QTest::newRow("a disabled OK is not pressed")
+        << "field" << int(Qt::Key_Return) << false << true << 0 << 0 << false;
+    QTest::newRow("a text box of several lines keeps Return")
+        << "text" << int(Qt::Key_Return) << true << true << 0 << 0 << false;
+    QTest::newRow("Return on the focused Cancel presses Cancel")
+        << "cancel" << int(Qt::Key_Return) << true << true << 0 << 1 << false;
+    QTest::newRow("Escape without a cancel button cancels the dialog")
+        << "field" << int(Qt::Key_Escape) << true << false << 0 << 0 << true;
+  }
+  void dialogKeysPressTheDefaultAndCancelButtons() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, okEnabled);
+    QFETCH(bool, withCancel);
+    QFETCH(int, okClicks);
+    QFETCH(int, cancelClicks);
+    QFETCH(bool, dialogCancelled);
+
+    TPointerDialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    auto* text = new QPlainTextEdit(&dialog);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    dialog.SetDefaultButton(ok);
+    if (withCancel)
+      dialog.SetCancelButton(cancel);
+    ok->setEnabled(okEnabled);
+    QVERIFY(ok->isDefault());
+    QSignalSpy okSpy(ok, &QPushButton::clicked);
+    QSignalSpy cancelSpy(cancel, &QPushButton::clicked);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QWidget* target = focus == QLatin1String("text")     ? static_cast<QWidget*>(text)
+                      : focus == QLatin1String("cancel") ? static_cast<QWidget*>(cancel)
+                                                         : static_cast<QWidget*>(field);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(okSpy.size(), okClicks);
+    QCOMPARE(cancelSpy.size(), cancelClicks);
+    QCOMPARE(rejected.size(), dialogCancelled ? 1 : 0);
   }
 
   void mdiChildTakesItsParentFromTheArea() {

@@ -1,5 +1,5 @@
 #pragma once
-// The program's small store of settings in place of the registry, and the printer test.
+// The program's small store of settings in place of the registry.
 //
 // A registry key "\Software\<organisation>\<application>\<group>..." names the settings of that
 // organisation and application (QSettings), and within them the group path; the program's own key
@@ -24,8 +24,5 @@ QString ReadRegistryString(const QString& key, const QString& name);
 
 /// Writes the string value `name` of `key`, creating the key; a failure is silent.
 void WriteRegistryString(const QString& key, const QString& name, const QString& value);
-
-/// True when the system's printer list holds at least one printer.
-bool PrinterExists();
 
 }  // namespace kelvara
