@@ -218,6 +218,7 @@ class RunTest : public QObject {
 
     w_->SimulationStart1Execute();
     QVERIFY(form->State().running);
+    QTRY_VERIFY(TimeShown(form) != QStringLiteral("0 s "));  // a track to redraw
     // What the worker integrates stays as it is while the window runs ...
     QVERIFY(!form->SetVelocities(vx, vy, vz));
     QVERIFY(!form->SetTrackColour(2, red));
