@@ -40,7 +40,11 @@ TEST(Cli, HelpVersionAndUsageErrors) {
   const CliResult help = RunCliWith({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("Usage: kelvara-cli"), std::string::npos) << help.out;
+#if KELVARA_HAVE_RENDER
   for (const char* command : {"check", "info", "create", "run", "render"})
+#else
+  for (const char* command : {"check", "info", "create", "run"})
+#endif
     EXPECT_NE(help.out.find(std::string("\n  ") + command), std::string::npos) << command;
   const CliResult version = RunCliWith({"--version"});
   EXPECT_EQ(version.code, 0);
@@ -89,12 +93,14 @@ TEST(Cli, EachCommandHasItsOwnHelp) {
     std::vector<const char*> parts;
   };
   const Case cases[] = {
-      {"check", {"kelvara-cli check", "FILE"}},
-      {"info", {"kelvara-cli info", "create reads back"}},
-      {"create", {"kelvara-cli create", "SPEC", "--out"}},
-      {"run",
-       {"kelvara-cli run", "--every", "--at", "--times", "--exact", "--save", "bit for bit", "SI"}},
-      {"render", {"kelvara-cli render", "--seed", "--width"}},
+    {"check", {"kelvara-cli check", "FILE"}},
+    {"info", {"kelvara-cli info", "create reads back"}},
+    {"create", {"kelvara-cli create", "SPEC", "--out"}},
+    {"run",
+     {"kelvara-cli run", "--every", "--at", "--times", "--exact", "--save", "bit for bit", "SI"}},
+#if KELVARA_HAVE_RENDER
+    {"render", {"kelvara-cli render", "--seed", "--width"}},
+#endif
   };
   for (const Case& c : cases) {
     const CliResult r = RunCliWith({c.command, "--help"});
