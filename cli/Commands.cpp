@@ -464,20 +464,17 @@ int CommandRun(const Command& c, const RunOptions& o) {
     return code;
 
   const double e0 = TotalEnergy(s);
-  uint64_t rowStep = 0;
-  std::function<bool(const SimulationState&)> row;
   if (csv.IsOpen()) {
     if (!csv.Write(CsvHeader(s)) || !csv.Write(CsvRow(0, s)))
       return csv.Fail(c);
   }
   Progress progress(c.io.err, c.io.errIsTerminal, c.io.progressAfter);
-  Runner* current = nullptr;
-  row = [&](const SimulationState& state) {
-    rowStep = current->Steps();
-    return !csv.IsOpen() || csv.Write(CsvRow(rowStep, state));
-  };
-  Runner runner(s, plan, row, progress);
-  current = &runner;
+  Runner runner(
+      s, plan,
+      [&csv](uint64_t step, const SimulationState& state) {
+        return !csv.IsOpen() || csv.Write(CsvRow(step, state));
+      },
+      progress);
   bool interrupted = false;
   {
     InterruptGuard guard(runner.Control());

@@ -105,7 +105,7 @@ void Runner::Hooks::PaintStep() {
 }
 
 Runner::Runner(SimulationState& s, const RunPlan& plan,
-               std::function<bool(const SimulationState&)> row, Progress& progress)
+               std::function<bool(uint64_t, const SimulationState&)> row, Progress& progress)
     : s_(s),
       plan_(plan),
       row_(std::move(row)),
@@ -151,7 +151,7 @@ void Runner::Row() {
   if (Steps() == lastRowStep_)
     return;
   lastRowStep_ = Steps();
-  if (!row_(s_)) {
+  if (!row_(Steps(), s_)) {
     rowFailed_ = true;
     control_.RequestTermination();
   }

@@ -56,10 +56,11 @@ class Progress {
 
 class Runner {
  public:
-  /// `row` is called with the state at one instant whenever a row is due (the start's row is
-  /// the caller's); it returns false when the row could not be written, which ends the run.
-  Runner(SimulationState& s, const RunPlan& plan, std::function<bool(const SimulationState&)> row,
-         Progress& progress);
+  /// `row` is called with the step count and the state at one instant whenever a row is due
+  /// (the start's row is the caller's); it returns false when the row could not be written,
+  /// which ends the run.
+  Runner(SimulationState& s, const RunPlan& plan,
+         std::function<bool(uint64_t, const SimulationState&)> row, Progress& progress);
 
   /// The loop's control: a signal handler may end the run through it.
   RunControl& Control() { return control_; }
@@ -103,7 +104,7 @@ class Runner {
 
   SimulationState& s_;
   RunPlan plan_;
-  std::function<bool(const SimulationState&)> row_;
+  std::function<bool(uint64_t, const SimulationState&)> row_;
   Progress& progress_;
   RunControl control_;
   Hooks hooks_;
