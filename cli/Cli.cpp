@@ -1,400 +1,157 @@
 #include "cli/Cli.h"
 
-#if KELVARA_HAVE_RENDER
-#include "cli/Render.h"
-#endif
+#include <CLI/CLI.hpp>
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <limits>
-#include <optional>
 #include <ostream>
+#include <sstream>
 
-#include "cli/JsonWriter.h"
+#include "cli/Commands.h"
 #include "cli/Simulation.h"
-#include "core/Physics.h"
-#include "core/RunCommands.h"
-#include "core/RunControl.h"
-#include "core/SimulationLoop.h"
 #include "resources/BuildConfig.h"
-#include "resources/ResourceStrings.h"
-#include "setup/FileAccess.h"
-#include "setup/HeadlessSetup.h"
-#include "setup/PageRecord.h"
-#include "setup/SimFile.h"
+#include "resources/CliStrings.h"
 
 namespace kelvara::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage:\n"
-    "  kelvara-cli check FILE.sim\n"
-    "      Runs the set-up checks as opening the file and pressing OK would. Prints OK (exit 0),\n"
-    "      the first message (exit 1), or why the file cannot be read (exit 2).\n"
-    "  kelvara-cli info FILE.sim\n"
-    "      Prints the file's record as one JSON object.\n"
-    "  kelvara-cli run FILE.sim (--steps N | --time SECONDS) [--csv OUT.csv] [--dt auto|SECONDS]\n"
-    "      Sets the file up as OK would, starts it as Start would and runs N steps, or until the\n"
-    "      simulated time reaches SECONDS, or until the run stops by itself. Prints the final\n"
-    "      state as one JSON object. --csv writes one row at the start and one per painting step\n"
-    "      (every 2000 steps). --dt sets the time step as the time-step dialog would: computed\n"
-    "      from the bodies (auto) or fixed (seconds, at least 1e-20).\n"
+std::string Text(CliTextId id) {
+  return std::string(CliString(id));
+}
+
+/// The command line's commands and options, bound to the option records they fill.
+struct CommandLine {
+  CLI::App app{Text(CliTextId::Description), "kelvara-cli"};
+  std::string checkFile, infoFile, createSpec, createOut;
+  RunOptions run;
+  RenderOptions render;
+  CLI::App* check = nullptr;
+  CLI::App* info = nullptr;
+  CLI::App* create = nullptr;
+  CLI::App* runCommand = nullptr;
+  CLI::App* renderCommand = nullptr;
+
+  CommandLine() {
+    app.set_help_flag("-h,--help", Text(CliTextId::HelpOption));
+    app.set_version_flag("--version", std::string("kelvara-cli ") + kProgramVersion,
+                         Text(CliTextId::VersionOption));
+    app.require_subcommand(1);
+
+    check = app.add_subcommand("check", Text(CliTextId::CheckHelp));
+    check->add_option("FILE", checkFile, Text(CliTextId::FileOption))->required();
+
+    info = app.add_subcommand("info", Text(CliTextId::InfoHelp));
+    info->add_option("FILE", infoFile, Text(CliTextId::FileOption))->required();
+
+    create = app.add_subcommand("create", Text(CliTextId::CreateHelp));
+    create->add_option("SPEC", createSpec, Text(CliTextId::SpecOption))->required();
+    create->add_option("--out", createOut, Text(CliTextId::CreateOutOption))
+        ->type_name("FILE.sim")
+        ->required();
+
+    AddRun();
 #if KELVARA_HAVE_RENDER
-    "  kelvara-cli render FILE.sim --steps N --out PAGE.png [--width W --height H]\n"
-    "             [--pictures DIR]\n"
-    "      Sets the file up as OK would, runs N steps painting the simulation page as the window\n"
-    "      does (default drawing area 1200 x 800 pixels) and saves the page as a PNG image.\n"
-    "      Body pictures are read from DIR (default: Pictures in the program's data folder:\n"
-    "      beside the program, in ../share/kelvara, or in kelvara in the XDG data folders).\n"
+    AddRender();
 #endif
-    "  kelvara-cli --help\n"
-    "  kelvara-cli --version\n";
-
-std::string NumberText(double value) {
-  if (!std::isfinite(value))
-    return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  return buffer;
-}
-
-int CommandCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "kelvara-cli check: expected exactly one file\n" << kUsage;
-    return kExitUsage;
-  }
-  Simulation sim;
-  const int code = OpenAndSetUp(args[1], sim, out);
-  if (code != kExitOk)
-    return code;
-  out << "OK\n";
-  return FinishOutput(out, err, "check");
-}
-
-void WriteTextArray(JsonWriter& json, const char* key, const std::array<std::string, 10>& texts,
-                    int count) {
-  json.Key(key);
-  json.BeginArray();
-  for (int i = 0; i < count; ++i)
-    json.String(texts[i]);
-  json.EndArray();
-}
-
-int CommandInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "kelvara-cli info: expected exactly one file\n" << kUsage;
-    return kExitUsage;
-  }
-  SimFileRecord r;
-  if (!OpenFile(args[1], r, err))
-    return kExitBadFile;
-  const int n = r.bodyCount;
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("bodyCount");
-  json.Integer(n);
-  WriteTextArray(json, "name", r.name, n);
-  WriteTextArray(json, "radius", r.radius, n);
-  WriteTextArray(json, "mass", r.mass, n);
-  WriteTextArray(json, "x", r.x, n);
-  WriteTextArray(json, "y", r.y, n);
-  WriteTextArray(json, "z", r.z, n);
-  WriteTextArray(json, "vx", r.vx, n);
-  WriteTextArray(json, "vy", r.vy, n);
-  WriteTextArray(json, "vz", r.vz, n);
-  const auto flag = [&json](const char* key, bool value) {
-    json.Key(key);
-    json.Bool(value);
-  };
-  const auto integer = [&json](const char* key, long long value) {
-    json.Key(key);
-    json.Integer(value);
-  };
-  const auto number = [&json](const char* key, long double value) {
-    json.Key(key);
-    json.Number(static_cast<double>(value));
-  };
-  const auto text = [&json](const char* key, const std::string& value) {
-    json.Key(key);
-    json.String(value);
-  };
-  flag("autoScale", r.autoScale);
-  text("scale", r.scaleText);
-  integer("centreBody", r.centreBody);
-  flag("blackBackground", r.blackBackground);
-  number("dtFactor", r.dtFactor);
-  number("timeStep", r.timeStep);
-  integer("projectionPlane", r.projectionPlane);
-  text("viewDistance", r.viewDistanceText);
-  text("viewAngle", r.viewAngleText);
-  flag("showTime", r.showTime);
-  flag("showStartPositions", r.showStartPositions);
-  flag("showSpeeds", r.showSpeeds);
-  flag("showAccelerations", r.showAccelerations);
-  flag("showDistances", r.showDistances);
-  flag("showEnergies", r.showEnergies);
-  flag("showVelocityVectors", r.showVelocityVectors);
-  flag("showAccelerationVectors", r.showAccelerationVectors);
-  flag("showCentreOfMass", r.showCentreOfMass);
-  flag("showCoordinateSystem", r.showCoordinateSystem);
-  flag("showStellarBackground", r.showStellarBackground);
-  flag("showGraphs", r.showGraphs);
-  flag("variableTimeStep", r.variableTimeStep);
-  flag("enlargeSmallBodies", r.enlargeSmallBodies);
-  flag("timeInSeconds", r.timeInSeconds);
-  text("cmVelX", r.cmVelText[0]);
-  text("cmVelY", r.cmVelText[1]);
-  text("cmVelZ", r.cmVelText[2]);
-  integer("anchorCentreOfMass", r.anchorCentreOfMass);
-  integer("anchorBody", r.anchorBody);
-  integer("windowWidth", r.windowWidth);
-  integer("windowHeight", r.windowHeight);
-  json.Key("bodyColour");
-  json.BeginArray();
-  for (const uint32_t colour : r.bodyColour)
-    json.Integer(colour);
-  json.EndArray();
-  flag("showTracks", r.showTracks);
-  flag("showOrbitProjection", r.showOrbitProjection);
-  flag("showIntermediatePositions", r.showIntermediatePositions);
-  number("intermediateInterval", r.intermediateInterval);
-  json.Key("showIntermediateFor");
-  json.BeginArray();
-  for (const bool shown : r.showIntermediateFor)
-    json.Bool(shown);
-  json.EndArray();
-  number("gravConst", r.gravConst);
-  flag("showHints", r.showHints);
-  flag("connectingLines", r.connectingLines);
-  json.EndObject();
-  out << json.Text() << '\n';
-  return FinishOutput(out, err, "info");
-}
-
-/// The runner's side of the loop's calls: CSV rows at painting steps, and the stop reports. A
-/// row that cannot be written ends the run.
-class RunnerHooks : public ReportingHooks {
- public:
-  RunnerHooks(SimulationState& s, RunControl& control, ReplacingFile* csv)
-      : ReportingHooks(s, control), csv_(csv) {}
-
-  void WriteCsvHeader() {
-    std::string line = "time,timeStep";
-    for (int i = 1; i <= s_.bodyCount; ++i) {
-      for (const char* q : {"x", "y", "z", "vx", "vy", "vz"})
-        line += ',' + std::string(q) + std::to_string(i);
-    }
-    Write(line + ",Ek,Ep\n");
-  }
-  void WriteCsvRow() {
-    std::string line = NumberText(s_.time) + ',' + NumberText(s_.timeStep);
-    for (int i = 1; i <= s_.bodyCount; ++i) {
-      for (const double v :
-           {s_.posX[i], s_.posY[i], s_.posZ[i], s_.velX[i], s_.velY[i], s_.velZ[i]}) {
-        line += ',' + NumberText(v);
-      }
-    }
-    Write(line + ',' + NumberText(KineticEnergy(s_)) + ',' + NumberText(PotentialEnergy(s_)) +
-          '\n');
   }
 
-  void PaintStep() override { WriteCsvRow(); }
-
- private:
-  void Write(const std::string& line) {
-    if (csv_ != nullptr && !csv_->Write(line))
-      EndRun();
+  void AddRun() {
+    CLI::App* r = runCommand = app.add_subcommand("run", Text(CliTextId::RunHelp));
+    r->add_option("FILE", run.file, Text(CliTextId::FileOption))->required();
+    CLI::Option* steps =
+        r->add_option("--steps", run.steps, Text(CliTextId::StepsOption))->type_name("N");
+    CLI::Option* time =
+        r->add_option("--time", run.time, Text(CliTextId::TimeOption))->type_name("SECONDS");
+    steps->excludes(time);
+    r->add_flag("--exact", run.exact, Text(CliTextId::ExactOption))->needs(time);
+    r->add_option("--every", run.every, Text(CliTextId::EveryOption))->type_name("N");
+    CLI::Option* at =
+        r->add_option("--at", run.at, Text(CliTextId::AtOption))->type_name("T1,T2,...");
+    r->add_option("--times", run.times, Text(CliTextId::TimesOption))
+        ->type_name("FILE")
+        ->excludes(at);
+    r->add_option("--csv", run.csv, Text(CliTextId::CsvOption))->type_name("FILE.csv");
+    r->add_option("--json", run.json, Text(CliTextId::JsonOption))->type_name("FILE.json");
+    r->add_option("--save", run.save, Text(CliTextId::SaveOption))->type_name("FILE.sim");
+    r->add_option("--dt", run.dt, Text(CliTextId::DtOption))->type_name("auto|SECONDS");
+    r->add_option("--G", run.gravConst, Text(CliTextId::GOption))->type_name("VALUE");
+    r->footer(Text(CliTextId::RunFooter));
   }
 
-  ReplacingFile* csv_;
+  void AddRender() {
+    CLI::App* r = renderCommand = app.add_subcommand("render", Text(CliTextId::RenderHelp));
+    r->add_option("FILE", render.file, Text(CliTextId::FileOption))->required();
+    r->add_option("--steps", render.steps, Text(CliTextId::RenderStepsOption))
+        ->type_name("N")
+        ->required();
+    r->add_option("--out", render.out, Text(CliTextId::RenderOutOption))
+        ->type_name("PAGE.png")
+        ->required();
+    r->add_option("--json", render.json, Text(CliTextId::JsonOption))->type_name("FILE.json");
+    r->add_option("--width", render.width, Text(CliTextId::WidthOption))
+        ->type_name("W")
+        ->check(CLI::Range(1, 20000));
+    r->add_option("--height", render.height, Text(CliTextId::HeightOption))
+        ->type_name("H")
+        ->check(CLI::Range(1, 20000));
+    r->add_option("--pictures", render.pictures, Text(CliTextId::PicturesOption))->type_name("DIR");
+    r->add_option("--seed", render.starSeed, Text(CliTextId::SeedOption))
+        ->type_name("S")
+        ->check(CLI::Range(uint32_t{1}, uint32_t{4294967295u}));
+  }
 };
-
-std::optional<double> ParseSeconds(const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
-
-std::optional<uint64_t> ParseCount(const std::string& text) {
-  uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end)
-    return std::nullopt;
-  return value;
-}
-
-int CommandRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::optional<std::string> file, csvPath, dtText;
-  std::optional<uint64_t> steps;
-  std::optional<double> seconds;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--steps" && hasValue) {
-      steps = ParseCount(args[++i]);
-      if (!steps) {
-        err << "kelvara-cli run: --steps needs a whole number of steps, not '" << args[i] << "'\n";
-        return kExitUsage;
-      }
-    } else if (a == "--time" && hasValue) {
-      seconds = ParseSeconds(args[++i]);
-      if (!seconds) {
-        err << "kelvara-cli run: --time needs a number of seconds, not '" << args[i] << "'\n";
-        return kExitUsage;
-      }
-    } else if (a == "--csv" && hasValue) {
-      csvPath = args[++i];
-    } else if (a == "--dt" && hasValue) {
-      dtText = args[++i];
-    } else if (!a.empty() && a[0] == '-') {
-      err << "kelvara-cli run: unknown or incomplete option '" << a << "'\n" << kUsage;
-      return kExitUsage;
-    } else if (!file) {
-      file = a;
-    } else {
-      err << "kelvara-cli run: more than one file given\n" << kUsage;
-      return kExitUsage;
-    }
-  }
-  if (!file || steps.has_value() == seconds.has_value()) {
-    err << "kelvara-cli run: give one file and exactly one of --steps and --time\n" << kUsage;
-    return kExitUsage;
-  }
-  if (csvPath) {
-    if (const int code = CheckOutputIsNotInput(err, "run", *file, *csvPath); code != kExitOk)
-      return code;
-  }
-  std::optional<double> fixedDt;
-  if (dtText && *dtText != "auto") {
-    fixedDt = ParseSeconds(*dtText);
-    if (!fixedDt) {
-      err << "kelvara-cli run: " << ResourceString(MessageId::InvalidDt) << '\n';
-      return kExitUsage;
-    }
-    if (*fixedDt < 1e-20) {
-      err << "kelvara-cli run: " << ResourceString(MessageId::DtNotPositive) << '\n';
-      return kExitUsage;
-    }
-  }
-
-  Simulation sim;
-  SimulationState& s = sim.state;
-  const int setUp = OpenAndSetUp(*file, sim, err);
-  if (setUp != kExitOk)
-    return setUp;
-
-  // The time-step dialog's two choices.
-  if (dtText && !fixedDt) {
-    s.dtAutomatic = true;
-  } else if (fixedDt) {
-    s.dtAutomatic = false;
-    s.timeStep = *fixedDt;
-    s.variableTimeStep = false;
-  }
-  BeginRun(s);
-  if (seconds && !(s.timeStep > 0.0)) {
-    err << "kelvara-cli run: the time step is " << NumberText(s.timeStep)
-        << " s, so the simulated time cannot reach " << NumberText(*seconds) << " s\n";
-    return kExitUsage;
-  }
-
-  ReplacingFile csvFile;
-  if (csvPath && !csvFile.Open(*csvPath))
-    return CannotWrite(err, "run", *csvPath, csvFile.Error());
-  RunControl control;
-  RunnerHooks hooks(s, control, csvPath ? &csvFile : nullptr);
-  hooks.WriteCsvHeader();
-  hooks.WriteCsvRow();
-
-  SimulationLoop loop(s, hooks, control);
-  loop.SetLimits(steps.value_or(std::numeric_limits<uint64_t>::max()),
-                 seconds.value_or(std::numeric_limits<double>::infinity()));
-  control.Resume();
-  loop.Run();
-  if (csvPath && !csvFile.Commit())
-    return CannotWrite(err, "run", *csvPath, csvFile.Error());
-
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("bodyCount");
-  json.Integer(s.bodyCount);
-  json.Key("steps");
-  json.Integer(static_cast<long long>(loop.StepsTaken()));
-  json.Key("time");
-  json.Number(s.time);
-  json.Key("timeStep");
-  json.Number(s.timeStep);
-  json.Key("stop");
-  json.String(StopName(loop.LastStop()));
-  json.Key("message");
-  json.String(hooks.Message());
-  json.Key("collisionNames");
-  json.BeginArray();
-  if (s.collided) {
-    json.String(s.collisionName1);
-    json.String(s.collisionName2);
-  }
-  json.EndArray();
-  json.Key("bodies");
-  json.BeginArray();
-  for (int i = 1; i <= s.bodyCount; ++i) {
-    json.BeginObject();
-    json.Key("name");
-    json.String(s.gridName[i]);
-    const std::pair<const char*, double> values[] = {
-        {"x", s.posX[i]},  {"y", s.posY[i]},  {"z", s.posZ[i]},
-        {"vx", s.velX[i]}, {"vy", s.velY[i]}, {"vz", s.velZ[i]},
-        {"ax", s.accX[i]}, {"ay", s.accY[i]}, {"az", s.accZ[i]}};
-    for (const auto& [key, value] : values) {
-      json.Key(key);
-      json.Number(value);
-    }
-    json.EndObject();
-  }
-  json.EndArray();
-  json.Key("Ek");
-  json.Number(KineticEnergy(s));
-  json.Key("Ep");
-  json.Number(PotentialEnergy(s));
-  json.Key("E");
-  json.Number(TotalEnergy(s));
-  json.EndObject();
-  out << json.Text() << '\n';
-  return FinishOutput(out, err, "run");
-}
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::istringstream nothing;
+  const Streams io{nothing, out, err};
+  return RunCli(args, io);
+}
+
+int RunCli(const std::vector<std::string>& args, const Streams& io) {
+  CommandLine line;
+  CLI::App& app = line.app;
   if (args.empty()) {
-    err << kUsage;
+    io.err << app.help();
     return kExitUsage;
   }
-  const std::string& command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") {
-    out << kUsage;
-    return FinishOutput(out, err, "--help");
+  if (!args[0].empty() && args[0][0] != '-' &&
+      app.get_subcommands([&args](CLI::App* command) { return command->check_name(args[0]); })
+          .empty()) {
+    Command{io, ""}.Complain(CliText(CliTextId::UnknownCommand, {args[0]}));
+    io.err << CliString(CliTextId::MoreHelp) << '\n';
+    return kExitUsage;
   }
-  if (command == "--version") {
-    out << "kelvara-cli " << kProgramVersion << '\n';
-    return kExitOk;
+  try {
+    // The parser takes the arguments from the back.
+    app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+  } catch (const CLI::CallForHelp&) {
+    io.out << app.help();
+    return FinishOutput(Command{io, "--help"});
+  } catch (const CLI::CallForVersion& e) {
+    io.out << e.what() << '\n';
+    return FinishOutput(Command{io, "--version"});
+  } catch (const CLI::ParseError& e) {
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    const std::string name = chosen.empty() ? std::string() : chosen.front()->get_name();
+    const Command c{io, name.c_str()};
+    c.Complain(e.what());
+    io.err << CliString(CliTextId::MoreHelp) << '\n';
+    return kExitUsage;
   }
-  if (command == "check")
-    return CommandCheck(args, out, err);
-  if (command == "info")
-    return CommandInfo(args, out, err);
-  if (command == "run")
-    return CommandRun(args, out, err);
+
+  if (*line.check)
+    return CommandCheck(Command{io, "check"}, line.checkFile);
+  if (*line.info)
+    return CommandInfo(Command{io, "info"}, line.infoFile);
+  if (*line.create)
+    return CommandCreate(Command{io, "create"}, line.createSpec, line.createOut);
+  if (*line.runCommand)
+    return CommandRun(Command{io, "run"}, line.run);
 #if KELVARA_HAVE_RENDER
-  if (command == "render")
-    return CommandRender(args, out, err);
+  if (line.renderCommand != nullptr && *line.renderCommand)
+    return CommandRender(Command{io, "render"}, line.render);
 #endif
-  err << "kelvara-cli: unknown command '" << command << "'\n" << kUsage;
+  io.err << app.help();
   return kExitUsage;
 }
 

@@ -1,19 +1,36 @@
 #pragma once
-// A small writer of one JSON object, enough for the runner's reports: numbers with 17 significant
-// digits (so that they read back exactly), strings escaped, arrays and nested objects.
+// A small writer of one JSON object, enough for the runner's reports and for `info`: numbers as
+// the shortest text that reads back as the same value (std::to_chars, never a locale's comma),
+// strings escaped, arrays and nested objects. Objects put each member on a line of its own,
+// indented; arrays stay on one line unless they are opened as multi-line (arrays of objects).
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvara::cli {
 
+/// The shortest text that reads back as `value`, also as JSON ("nan", "inf" and "-inf" for the
+/// values that JSON has no number for).
+template <typename Float>
+std::string ShortestText(Float value) {
+  if (!std::isfinite(value))
+    return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
+  if (value == 0 && std::signbit(value))
+    return "-0.0";  // "-0" would read back as the whole number 0
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
+
 class JsonWriter {
  public:
-  void BeginObject() { Open('{'); }
+  void BeginObject() { Open('{', true); }
   void EndObject() { Close('}'); }
-  void BeginArray() { Open('['); }
+  void BeginArray(bool multiline = false) { Open('[', multiline); }
   void EndArray() { Close(']'); }
 
   /// Starts a member of the current object; the value follows.
@@ -24,16 +41,10 @@ class JsonWriter {
     pendingValue_ = true;
   }
 
-  void Number(double value) {
-    Separate();
-    if (!std::isfinite(value)) {
-      out_ += "null";  // JSON has no infinities or NaN
-      return;
-    }
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    out_ += buffer;
-  }
+  /// A number; JSON has no infinities or NaN, so those are written as null.
+  void Number(double value) { Finite(std::isfinite(value), ShortestText(value)); }
+  /// An extended value, with all the digits that tell it apart from its neighbours.
+  void Number(long double value) { Finite(std::isfinite(value), ShortestText(value)); }
 
   void Integer(long long value) {
     Separate();
@@ -45,14 +56,30 @@ class JsonWriter {
     out_ += value ? "true" : "false";
   }
 
+  void Null() {
+    Separate();
+    out_ += "null";
+  }
+
   void String(std::string_view text) {
     Separate();
     AppendQuoted(text);
   }
 
+  /// The text written so far; complete once every object and array is closed.
   const std::string& Text() const { return out_; }
 
  private:
+  struct Level {
+    bool multiline;
+    bool empty = true;
+  };
+
+  void Finite(bool finite, const std::string& text) {
+    Separate();
+    out_ += finite ? text : "null";
+  }
+
   void AppendQuoted(std::string_view text) {
     out_ += '"';
     for (const char c : text) {
@@ -85,28 +112,44 @@ class JsonWriter {
     out_ += '"';
   }
 
-  void Open(char c) {
+  void NewLine() {
+    out_ += '\n';
+    out_.append(2 * levels_.size(), ' ');
+  }
+
+  void Open(char c, bool multiline) {
     Separate();
     out_ += c;
-    first_ = true;
+    levels_.push_back({multiline});
   }
+
   void Close(char c) {
+    const Level level = levels_.back();
+    levels_.pop_back();
+    if (level.multiline && !level.empty)
+      NewLine();
     out_ += c;
-    first_ = false;
   }
-  // Puts a comma before every element but the first; a value right after its key needs none.
+
+  // Puts a comma before every element but the first, and the line break of a multi-line level;
+  // a value right after its key needs neither.
   void Separate() {
     if (pendingValue_) {
       pendingValue_ = false;
       return;
     }
-    if (!first_)
-      out_ += ", ";
-    first_ = false;
+    if (levels_.empty())
+      return;
+    Level& level = levels_.back();
+    if (!level.empty)
+      out_ += level.multiline ? "," : ", ";
+    level.empty = false;
+    if (level.multiline)
+      NewLine();
   }
 
   std::string out_;
-  bool first_ = true;
+  std::vector<Level> levels_;
   bool pendingValue_ = false;
 };
 

@@ -8,8 +8,9 @@
 
 namespace kelvara::cli {
 
-/// `render FILE.sim --steps N --out PAGE.png [--width W --height H] [--pictures DIR]`; returns an
-/// exit code (ExitCode) and prints one JSON object about the run to `out`.
+/// The command line `render FILE.sim --steps N --out PAGE.png [...]` (args begin with "render"),
+/// as kelvara-cli runs it; returns an exit code (ExitCode) and prints one JSON object about the
+/// run to `out`.
 int CommandRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kelvara::cli

@@ -3,15 +3,23 @@
 namespace kelvara {
 
 void RunControl::UpdateAttention() {
-  attention_.store(pauseRequested_ || terminationRequested_, std::memory_order_release);
+  attention_.store(pauseRequested_ || terminationRequested_ || signalled_.load(),
+                   std::memory_order_release);
+}
+
+void RunControl::TakeSignalledTermination() {
+  if (signalled_.load())
+    terminationRequested_ = true;
 }
 
 bool RunControl::PausePointSlow() {
   std::unique_lock lock(mutex_);
+  TakeSignalledTermination();
   while (pauseRequested_ && !terminationRequested_) {
     parked_ = true;
     parkedChanged_.notify_all();
     wake_.wait(lock);
+    TakeSignalledTermination();
   }
   if (parked_) {
     parked_ = false;
@@ -41,6 +49,11 @@ void RunControl::RequestTermination() {
   wake_.notify_all();
 }
 
+void RunControl::RequestTerminationFromSignal() noexcept {
+  signalled_.store(true);
+  attention_.store(true, std::memory_order_release);
+}
+
 bool RunControl::PauseRequested() const {
   std::lock_guard lock(mutex_);
   return pauseRequested_;
@@ -48,7 +61,7 @@ bool RunControl::PauseRequested() const {
 
 bool RunControl::TerminationRequested() const {
   std::lock_guard lock(mutex_);
-  return terminationRequested_;
+  return terminationRequested_ || signalled_.load();
 }
 
 bool RunControl::Parked() const {

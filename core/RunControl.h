@@ -35,6 +35,10 @@ class RunControl {
   void Resume();
   /// The loop returns at its next pause point (also when it is paused).
   void RequestTermination();
+  /// The same request from a signal handler: it only stores two lock-free atomics, which is
+  /// async-signal-safe. A running loop takes it at its next pause point; a loop that waits at a
+  /// pause point takes it when it is next woken.
+  void RequestTerminationFromSignal() noexcept;
 
   bool PauseRequested() const;
   bool TerminationRequested() const;
@@ -46,9 +50,13 @@ class RunControl {
 
  private:
   bool PausePointSlow();
-  void UpdateAttention();  // with mutex_ held
+  void UpdateAttention();           // with mutex_ held
+  void TakeSignalledTermination();  // with mutex_ held
+
+  static_assert(std::atomic<bool>::is_always_lock_free);
 
   std::atomic<bool> attention_{true};
+  std::atomic<bool> signalled_{false};  ///< a termination request from a signal handler
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable parkedChanged_;

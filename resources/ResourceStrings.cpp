@@ -53,6 +53,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(MessageId::Count_)> k
                       "%1 and %2 are too close.\rIncrease distance or decrease radii."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for dt"),
     QT_TRANSLATE_NOOP("ResourceStrings", "dt must be greater than 0."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for G."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Unable to read file."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Invalid file format."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Invalid filename."),

@@ -44,6 +44,8 @@ enum class MessageId {
   // Time-step dialog.
   InvalidDt,
   DtNotPositive,
+  // Gravitational-constant dialog.
+  InvalidG,
   // Simulation files.
   UnableToReadFile,
   InvalidFileFormat,

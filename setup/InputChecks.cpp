@@ -55,8 +55,7 @@ Message FieldError(MessageId id, FocusField focus) {
 /// Normalises a copy of a field's text and parses it.
 std::optional<long double> ParseField(const std::string& text, const Separators& sep) {
   std::string copy = text;
-  NormaliseNumberText(copy, sep);
-  return ParseNumber(copy, sep);
+  return NormaliseAndParse(copy, sep);
 }
 
 /// x rounded to the nearest whole number, halves to the even neighbour.

@@ -147,6 +147,11 @@ bool StripRelativePrefix(std::string& text) {
   return false;
 }
 
+std::optional<long double> NormaliseAndParse(std::string& text, const Separators& sep) {
+  NormaliseNumberText(text, sep);
+  return ParseNumber(text, sep);
+}
+
 std::optional<long double> ParseNumber(std::string_view text, const Separators& sep) {
   const std::optional<std::string> canonical = CanonicalNumberText(text, sep.decimal);
   if (!canonical) {

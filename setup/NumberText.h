@@ -26,12 +26,19 @@ void SetProcessSeparators(const Separators& separators);
 void NormaliseNumberText(std::string& text, const Separators& sep = ProcessSeparators());
 /// The same for a short string of at most 50 characters (grid cells of a simulation file):
 /// trimmed, cut to 50 characters, then the separator replaced.
-std::string NormaliseNumberText50(std::string_view text, const Separators& sep = ProcessSeparators());
+std::string NormaliseNumberText50(std::string_view text,
+                                  const Separators& sep = ProcessSeparators());
 /// The same with 30 characters (the other number fields of a simulation file).
-std::string NormaliseNumberText30(std::string_view text, const Separators& sep = ProcessSeparators());
+std::string NormaliseNumberText30(std::string_view text,
+                                  const Separators& sep = ProcessSeparators());
 
 /// Removes a leading "P+" (any case) and returns true; else leaves the text and returns false.
 bool StripRelativePrefix(std::string& text);
+
+/// A typed field's text as a dialog's OK reads it: normalised in place (the field then shows the
+/// normalised text), then parsed. Empty when the text is not a number.
+std::optional<long double> NormaliseAndParse(std::string& text,
+                                             const Separators& sep = ProcessSeparators());
 
 /// Parses optional spaces, an optional sign, digits with at most one decimal separator, an
 /// optional exponent (E or e, optional sign, digits) and optional spaces, into an extended value.

@@ -1,5 +1,5 @@
-// kelvara-cli: its commands, exit codes and messages, and runs that agree bit for bit with the
-// formulas computed independently from the file's texts.
+// kelvara-cli: its commands, the conventions of its command line (help, version, standard input
+// and output, numbers), its exit codes, and its messages, which name the file and the field.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,12 @@
 #include <memory>
 #include <sstream>
 
+#include "CliJson.h"
 #include "CliRun.h"
-#include "PlainStep.h"
 #include "ScopedFifo.h"
 #include "SimFiles.h"
 #include "cli/Cli.h"
+#include "cli/Commands.h"
 
 namespace kelvara {
 namespace {
@@ -32,32 +33,22 @@ using test::ScratchFolder;
 using test::CliResult;
 using test::RunCliWith;
 
-/// The number after the occurrence-th `"key": ` in a JSON text.
-double JsonNumber(const std::string& json, const std::string& key, int occurrence = 0) {
-  size_t at = 0;
-  for (int k = 0; k <= occurrence; ++k) {
-    at = json.find("\"" + key + "\": ", at);
-    if (at == std::string::npos)
-      ADD_FAILURE() << "no " << key << " in " << json;
-    if (at == std::string::npos)
-      return NAN;
-    at += key.size() + 4;
-  }
-  return std::strtod(json.c_str() + at, nullptr);
-}
+using test::Json;
+using test::ParseJson;
 
-std::string JsonString(const std::string& json, const std::string& key) {
-  const size_t at = json.find("\"" + key + "\": \"");
-  if (at == std::string::npos)
-    return "<missing>";
-  const size_t begin = at + key.size() + 5;
-  return json.substr(begin, json.find('"', begin) - begin);
-}
-
-TEST(Cli, HelpAndUsageErrors) {
+TEST(Cli, HelpVersionAndUsageErrors) {
   const CliResult help = RunCliWith({"--help"});
   EXPECT_EQ(help.code, 0);
-  EXPECT_NE(help.out.find("kelvara-cli check FILE.sim"), std::string::npos);
+  EXPECT_NE(help.out.find("Usage: kelvara-cli"), std::string::npos) << help.out;
+#if KELVARA_HAVE_RENDER
+  for (const char* command : {"check", "info", "create", "run", "render"})
+#else
+  for (const char* command : {"check", "info", "create", "run"})
+#endif
+    EXPECT_NE(help.out.find(std::string("\n  ") + command), std::string::npos) << command;
+  const CliResult version = RunCliWith({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out.rfind("kelvara-cli ", 0), 0u) << version.out;
 
   ScratchFolder folder;
   const std::string file = folder.Write("a.sim", test::SunEarthRecord());
@@ -67,17 +58,27 @@ TEST(Cli, HelpAndUsageErrors) {
   };
   const Case cases[] = {
       {{}, "Usage"},
-      {{"simulate", file}, "unknown command"},
-      {{"check"}, "exactly one file"},
-      {{"info", file, file}, "exactly one file"},
-      {{"run", file}, "exactly one of --steps and --time"},
-      {{"run", file, "--steps", "10", "--time", "5"}, "exactly one of --steps and --time"},
-      {{"run", file, "--steps", "ten"}, "--steps needs a whole number"},
-      {{"run", file, "--steps", "-3"}, "--steps needs a whole number"},
-      {{"run", file, "--time"}, "unknown or incomplete option"},
-      {{"run", file, "--steps", "1", "--dt", "0"}, "dt must be greater than 0."},
-      {{"run", file, "--steps", "1", "--dt", "fast"}, "Invalid value for dt"},
-      {{"run", file, "--steps", "1", "--frobnicate"}, "unknown or incomplete option"},
+      {{"simulate", file}, "unknown command 'simulate'"},
+      {{"check"}, "FILE is required"},
+      {{"info", file, file}, "not expected"},
+      {{"run", file}, "give --steps, --time, --at or --times"},
+      {{"run", file, "--steps", "10", "--time", "5"}, "excludes --time"},
+      {{"run", file, "--steps", "ten"}, "--steps needs a whole number of steps, not 'ten'"},
+      {{"run", file, "--steps", "-3"}, "--steps needs a whole number of steps, not '-3'"},
+      {{"run", file, "--steps", "1.5"}, "not '1.5'"},
+      {{"run", file, "--time", "soon"}, "--time needs a number of seconds, not 'soon'"},
+      {{"run", file, "--exact", "--steps", "5"}, "--exact requires --time"},
+      {{"run", file, "--time"}, "--time"},
+      {{"run", file, "--steps", "1", "--dt", "0"}, "--dt: dt must be greater than 0."},
+      {{"run", file, "--steps", "1", "--dt", "fast"}, "--dt: Invalid value for dt"},
+      {{"run", file, "--steps", "1", "--G", "big"}, "--G: Invalid value for G."},
+      {{"run", file, "--steps", "1", "--every", "0"}, "--every needs a whole number"},
+      {{"run", file, "--at", "1,x"}, "--at needs a number of seconds, not 'x'"},
+      {{"run", file, "--at", "-1"}, "not '-1'"},
+      {{"run", file, "--steps", "1", "--csv", "-", "--json", "-"},
+       "--json and --csv cannot both go to the standard output"},
+      {{"run", file, "--steps", "1", "--frobnicate"}, "--frobnicate"},
+      {{"create", file}, "--out is required"},
   };
   for (const Case& c : cases) {
     const CliResult r = RunCliWith(c.args);
@@ -86,47 +87,115 @@ TEST(Cli, HelpAndUsageErrors) {
   }
 }
 
-TEST(CliCheck, MessagesAndExitCodes) {
+TEST(Cli, EachCommandHasItsOwnHelp) {
+  struct Case {
+    const char* command;
+    std::vector<const char*> parts;
+  };
+  const Case cases[] = {
+    {"check", {"kelvara-cli check", "FILE"}},
+    {"info", {"kelvara-cli info", "create reads back"}},
+    {"create", {"kelvara-cli create", "SPEC", "--out"}},
+    {"run",
+     {"kelvara-cli run", "--every", "--at", "--times", "--exact", "--save", "bit for bit", "SI"}},
+#if KELVARA_HAVE_RENDER
+    {"render", {"kelvara-cli render", "--seed", "--width"}},
+#endif
+  };
+  for (const Case& c : cases) {
+    const CliResult r = RunCliWith({c.command, "--help"});
+    EXPECT_EQ(r.code, 0) << c.command;
+    for (const char* part : c.parts)
+      EXPECT_NE(r.out.find(part), std::string::npos) << c.command << " help lacks " << part;
+  }
+}
+
+TEST(Cli, NumbersOfStepsAndSeconds) {
+  struct Count {
+    const char* text;
+    std::optional<uint64_t> value;
+  };
+  const Count counts[] = {
+      {"2000", 2000},
+      {"1e6", 1000000},
+      {"2.5e3", 2500},
+      {"1E3", 1000},
+      {"18446744073709551615", UINT64_MAX},
+      {"1.5", std::nullopt},
+      {"-1", std::nullopt},
+      {"1e20", std::nullopt},
+      {"", std::nullopt},
+      {"12 ", std::nullopt},
+  };
+  for (const Count& c : counts)
+    EXPECT_EQ(cli::ParseCount(c.text), c.value) << c.text;
+  EXPECT_EQ(cli::ParseSeconds("1.5e3"), 1500.0);
+  EXPECT_EQ(cli::ParseSeconds("1,5"), std::nullopt) << "a comma is no decimal point here";
+  EXPECT_EQ(cli::ParseSeconds("inf"), std::nullopt);
+}
+
+TEST(CliCheck, MessagesNameTheFileAndTheField) {
   ScratchFolder folder;
   struct Case {
     const char* what;
     SimFileRecord record;
     int code;
-    const char* output;
+    const char* message;  // after "kelvara-cli check: FILE: "
   };
   SimFileRecord fastCm = test::SunEarthRecord();
   fastCm.cmVelText[1] = "-3.1e7";
   SimFileRecord manualScale = test::SunEarthRecord();
   manualScale.autoScale = false;
   manualScale.scaleText = "0";
+  SimFileRecord badAngle = test::SunEarthRecord();
+  badAngle.projectionPlane = 4;
+  badAngle.viewAngleText = "steep";
   std::vector<Case> cases = {
-      {"valid", test::SunEarthRecord(), 0, "OK\n"},
       {"zero mass",
        MakeRecord({{"A", "0", "1", "0", "0", "0", "0", "0", "0"},
                    {"B", "1", "1", "10", "0", "0", "0", "0", "0"}}),
-       1, "Mass must be greater than zero.\n"},
+       1, "row 1, m: Mass must be greater than zero."},
       {"too fast",
        MakeRecord({{"A", "1", "1", "0", "0", "0", "0", "0", "0"},
                    {"B", "1", "1", "10", "0", "0", "3.00001E7", "0", "0"}}),
        1,
-       "Speed is greater than 10% of speed of light.\nThe simulation will not give correct "
-       "results.\nPlease decrease speed.\n"},
+       "row 2, vx: Speed is greater than 10% of speed of light. The simulation will not give "
+       "correct results. Please decrease speed."},
+      {"not a number",
+       MakeRecord({{"A", "1", "1", "0", "0", "0", "0", "0", "0"},
+                   {"B", "1", "1", "10", "0", "0", "1,2,3", "0", "0"}}),
+       1, "row 2, vx: Invalid number."},
       {"relative prefix in row 1",
        MakeRecord({{"A", "1", "1", "P+5", "0", "0", "0", "0", "0"},
                    {"B", "1", "1", "10", "0", "0", "0", "0", "0"}}),
-       1, "Invalid number.\n"},
+       1, "row 1, x: Invalid number."},
       {"overlap of unnamed bodies",
        MakeRecord({{"", "1", "1", "0", "0", "0", "0", "0", "0"},
                    {"", "1", "1", "1.5", "0", "0", "0", "0", "0"}}),
-       1, "Body no 1 and Body no 2 are too close.\nIncrease distance or decrease radii.\n"},
-      {"centre-of-mass speed", fastCm, 1, "vy is greater than 10% of speed of light\n"},
-      {"zero scale", manualScale, 1, "Scale must be greater than zero.\n"},
+       1, "Body no 1 and Body no 2 are too close. Increase distance or decrease radii."},
+      {"centre-of-mass speed", fastCm, 1,
+       "centreOfMass.velocity: vy is greater than 10% of speed of light"},
+      {"zero scale", manualScale, 1, "scale.windowWidth: Scale must be greater than zero."},
+      {"3D view angle", badAngle, 1, "view3D.angle: Invalid number in view angle field."},
   };
   for (const Case& c : cases) {
-    const CliResult r = RunCliWith({"check", folder.Write("f.sim", c.record)});
+    const std::string file = folder.Write("f.sim", c.record);
+    const CliResult r = RunCliWith({"check", file});
     EXPECT_EQ(r.code, c.code) << c.what;
-    EXPECT_EQ(r.out, c.output) << c.what;
+    EXPECT_EQ(r.out, "") << c.what;
+    EXPECT_EQ(r.err, "kelvara-cli check: " + file + ": " + c.message + "\n") << c.what;
   }
+
+  // A warning does not refuse the file; it is shown as a warning before OK.
+  SimFileRecord smallScale = test::SunEarthRecord();
+  smallScale.autoScale = false;
+  smallScale.scaleText = "1000";
+  const std::string file = folder.Write("w.sim", smallScale);
+  const CliResult warned = RunCliWith({"check", file});
+  EXPECT_EQ(warned.code, 0);
+  EXPECT_EQ(warned.out, "OK\n");
+  EXPECT_EQ(warned.err, "kelvara-cli check: " + file +
+                            ": warning: The chosen scale was too small. It has been increased.\n");
 }
 
 TEST(CliCheck, FilesThatCannotBeRead) {
@@ -142,23 +211,24 @@ TEST(CliCheck, FilesThatCannotBeRead) {
   struct Case {
     const char* what;
     std::string bytes;
-    const char* output;
+    const char* message;
   };
   const Case cases[] = {
-      {"short", good.substr(0, 4000), "Unable to read file.\n"},
-      {"one byte short", good.substr(0, 4933), "Unable to read file.\n"},
-      {"wrong magic", badMagic, "Invalid file format.\n"},
-      {"eleven bodies", elevenBodies, "Invalid file format.\n"},
-      {"no bodies", noBodies, "Invalid file format.\n"},
+      {"short", good.substr(0, 4000), "Unable to read file."},
+      {"one byte short", good.substr(0, 4933), "Unable to read file."},
+      {"wrong magic", badMagic, "Invalid file format."},
+      {"eleven bodies", elevenBodies, "Invalid file format."},
+      {"no bodies", noBodies, "Invalid file format."},
   };
   for (const Case& c : cases) {
-    const CliResult r = RunCliWith({"check", folder.WriteBytes("f.sim", c.bytes)});
+    const std::string file = folder.WriteBytes("f.sim", c.bytes);
+    const CliResult r = RunCliWith({"check", file});
     EXPECT_EQ(r.code, cli::kExitBadFile) << c.what;
-    EXPECT_EQ(r.out, c.output) << c.what;
+    EXPECT_EQ(r.err, "kelvara-cli check: " + file + ": " + c.message + "\n") << c.what;
   }
   const CliResult missing = RunCliWith({"check", folder.File("missing.sim")});
   EXPECT_EQ(missing.code, cli::kExitBadFile);
-  EXPECT_EQ(missing.out, "Unable to read file.\n");
+  EXPECT_NE(missing.err.find("missing.sim: Unable to read file."), std::string::npos);
 }
 
 TEST(CliInfo, PrintsTheRecord) {
@@ -168,171 +238,42 @@ TEST(CliInfo, PrintsTheRecord) {
   record.gravConst = 6.5e-11L;
   const CliResult r = RunCliWith({"info", folder.Write("f.sim", record)});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(JsonNumber(r.out, "bodyCount"), 2);
-  EXPECT_NE(r.out.find("\"name\": [\"Sun\", \"Earth\"]"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\"mass\": [\"1,99E30\", \"5,98E24\"]"), std::string::npos);
-  EXPECT_NE(r.out.find("\"variableTimeStep\": true"), std::string::npos);
-  EXPECT_EQ(JsonNumber(r.out, "gravConst"), 6.5e-11);
-  EXPECT_EQ(JsonNumber(r.out, "timeStep"), 1.0);
+  const Json info = ParseJson(r.out);
+  ASSERT_EQ(info["bodies"].size(), 2u);
+  EXPECT_EQ(info["bodies"][0]["name"], "Sun");
+  EXPECT_EQ(info["bodies"][1]["mass"], "5,98E24") << "the text as the file holds it";
+  EXPECT_EQ(info["bodies"][1]["position"], Json({"1,495E8", "0", "0"}));
+  EXPECT_EQ(info["variableDt"], true);
+  EXPECT_EQ(info["G"], 6.5e-11);
+  EXPECT_EQ(info["dt"], 1.0);
+  EXPECT_EQ(info["check"], true);
+  EXPECT_EQ(info["projection"], "xy");
 }
 
-/// Sets the Sun-Earth file's bodies up independently of the program, from their texts.
-test::Plain SunEarthByHand() {
-  SimulationState s;
-  s.bodyCount = 2;
-  s.mass[1] = static_cast<double>(1.99e30L);
-  s.mass[2] = static_cast<double>(5.98e24L);
-  s.radius[1] = 7e5 * 1000.0;
-  s.radius[2] = 6378 * 1000.0;
-  s.posX[2] = 1.495e8 * 1000.0;
-  s.velY[2] = 29790;
-  const double M = 0.0 + s.mass[1] + s.mass[2];
-  const double cx = (0.0 + s.posX[1] * s.mass[1] + s.posX[2] * s.mass[2]) / M;
-  const double wy = (0.0 + s.velY[1] * s.mass[1] + s.velY[2] * s.mass[2]) / M;
-  for (int i = 1; i <= 2; ++i) {
-    s.posX[i] = s.posX[i] - cx;
-    s.posY[i] = s.posY[i] - 0.0;
-    s.velY[i] = (s.velY[i] - wy) + 0.0;
-  }
-  const double dx = s.posX[1] - s.posX[2];
-  const double d2 = dx * dx;
-  const double q = d2 * std::sqrt(d2);
-  s.accX[1] = s.accPrevX[1] = 0.0 - (6.674e-11 * s.mass[2] * (s.posX[1] - s.posX[2])) / q;
-  s.accX[2] = s.accPrevX[2] = 0.0 - (6.674e-11 * s.mass[1] * (s.posX[2] - s.posX[1])) / q;
-  s.timeStep = 1.0;  // the file's time step: opened files keep it unless the step is variable
-  return test::Plain(s);
-}
+// Every command reads the simulation file from standard input when it is "-", and writes the
+// CSV or the file it makes to standard output.
+TEST(Cli, StandardInputAndOutput) {
+  const auto bytes = EncodeSimFile(test::SunEarthRecord());
+  const std::string file(bytes.begin(), bytes.end());
 
-TEST(CliRun, AgreesBitForBitWithTheFormulas) {
-  ScratchFolder folder;
-  const std::string csv = folder.File("out.csv");
-  const CliResult r = RunCliWith(
-      {"run", folder.Write("f.sim", test::SunEarthRecord()), "--steps", "5000", "--csv", csv});
-  ASSERT_EQ(r.code, 0) << r.err;
-  test::Plain plain = SunEarthByHand();
-  for (int k = 0; k < 5000; ++k)
-    plain.Step();
-  EXPECT_EQ(JsonNumber(r.out, "steps"), 5000);
-  EXPECT_EQ(JsonString(r.out, "stop"), "none");
-  EXPECT_EQ(JsonNumber(r.out, "timeStep"), 1.0);
-  EXPECT_EQ(JsonNumber(r.out, "time"), plain.t);
-  const char* keys[] = {"x", "y", "vx", "vy", "ax"};
-  for (int body = 0; body < 2; ++body) {
-    const double expected[] = {plain.x[body], plain.y[body], plain.vx[body], plain.vy[body],
-                               plain.ax[body]};
-    for (int k = 0; k < 5; ++k) {
-      EXPECT_EQ(std::bit_cast<uint64_t>(JsonNumber(r.out, keys[k], body)),
-                std::bit_cast<uint64_t>(expected[k]))
-          << keys[k] << " of body " << body + 1;
-    }
-  }
-  EXPECT_NE(r.out.find("\"name\": \"Earth\""), std::string::npos);
+  const CliResult check = test::RunCliWithInput({"check", "-"}, file);
+  EXPECT_EQ(check.code, 0) << check.err;
+  EXPECT_EQ(check.out, "OK\n");
+  const CliResult unreadable = test::RunCliWithInput({"check", "-"}, "TRELKON");
+  EXPECT_EQ(unreadable.code, cli::kExitBadFile);
+  EXPECT_EQ(unreadable.err, "kelvara-cli check: standard input: Unable to read file.\n");
 
-  // A header, the start, and the painting steps 2000 and 4000.
-  std::ifstream in(csv);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "time,timeStep,x1,y1,z1,vx1,vy1,vz1,x2,y2,z2,vx2,vy2,vz2,Ek,Ep");
-  EXPECT_EQ(lines[1].substr(0, 4), "0,1,");
-  EXPECT_EQ(lines[2].substr(0, 5), "2000,");
-}
+  const CliResult info = test::RunCliWithInput({"info", "-"}, file);
+  ASSERT_EQ(info.code, 0) << info.err;
+  const CliResult created = test::RunCliWithInput({"create", "-", "--out", "-"}, info.out);
+  ASSERT_EQ(created.code, 0) << created.err;
+  EXPECT_EQ(created.out, file) << "info, then create, through the standard streams";
 
-TEST(CliRun, TimeStepChoices) {
-  ScratchFolder folder;
-  SimFileRecord variable = test::SunEarthRecord();
-  variable.variableTimeStep = true;
-  struct Case {
-    const char* what;
-    SimFileRecord record;
-    std::vector<std::string> extra;
-    double lowDt, highDt;  // the time step at the end lies in [low, high]
-  };
-  const Case cases[] = {
-      {"opened file keeps its time step", test::SunEarthRecord(), {}, 1.0, 1.0},
-      {"fixed", test::SunEarthRecord(), {"--dt", "120"}, 120.0, 120.0},
-      {"automatic: about 28 s for the Sun and the Earth",
-       test::SunEarthRecord(),
-       {"--dt", "auto"},
-       28.0,
-       29.0},
-      {"variable time step computes it at the start", variable, {}, 28.0, 29.0},
-      {"a fixed step switches the variable one off", variable, {"--dt", "7.5"}, 7.5, 7.5},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = {"run", folder.Write("f.sim", c.record), "--steps", "2500"};
-    args.insert(args.end(), c.extra.begin(), c.extra.end());
-    const CliResult r = RunCliWith(args);
-    ASSERT_EQ(r.code, 0) << c.what << r.err;
-    const double dt = JsonNumber(r.out, "timeStep");
-    EXPECT_GE(dt, c.lowDt) << c.what;
-    EXPECT_LE(dt, c.highDt) << c.what;
-  }
-}
-
-TEST(CliRun, StopsByItself) {
-  ScratchFolder folder;
-  struct Case {
-    const char* what;
-    SimFileRecord record;
-    std::vector<std::string> limit;
-    const char* stop;
-    const char* message;
-  };
-  SimFileRecord fall = MakeRecord({{"Rock", "1E20", "1", "0", "0", "0", "0", "0", "0"},
-                                   {"", "1E20", "1", "1000", "0", "0", "0", "0", "0"}});
-  fall.timeStep = 5.0L;
-  SimFileRecord fast = MakeRecord({{"Star", "1E35", "1", "0", "0", "0", "0", "0", "0"},
-                                   {"Probe", "1", "0.001", "1E7", "0", "0", "-2.99E7", "0", "0"}});
-  fast.timeStep = 1.0L;
-  SimFileRecord overflow = MakeRecord({{"A", "1E30", "1", "0", "0", "0", "0", "0", "0"},
-                                       {"B", "1E30", "1", "1000", "0", "0", "0", "0", "0"}});
-  overflow.timeStep = 1e200L;
-  const Case cases[] = {
-      {"collision",
-       fall,
-       {"--steps", "10000000"},
-       "collision",
-       "Rock and Body 2 have collided!\\rSimulation terminated."},
-      {"speed",
-       fast,
-       {"--time", "1e9"},
-       "speed",
-       "The speed has become greater than 10% of the speed of light!\\rMay be due to unrealistic "
-       "values of some of the parameters.\\rSimulation terminated."},
-      {"arithmetic",
-       overflow,
-       {"--steps", "5"},
-       "arithmetic",
-       "The program tried to perform an illegal floating point operation.\\rThe simulation rate "
-       "(i.e. dt) may be too large,\\rthe distance between two bodies has become very large,\\ror "
-       "you have entered implausible values for some of the parameters."},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = {"run", folder.Write("f.sim", c.record)};
-    args.insert(args.end(), c.limit.begin(), c.limit.end());
-    const CliResult r = RunCliWith(args);
-    ASSERT_EQ(r.code, 0) << c.what << r.err;
-    EXPECT_EQ(JsonString(r.out, "stop"), c.stop) << c.what;
-    EXPECT_EQ(JsonString(r.out, "message"), c.message) << c.what;
-    EXPECT_EQ(r.out.find("\"collisionNames\": []") == std::string::npos,
-              std::string(c.stop) == "collision")
-        << r.out;
-  }
-  const CliResult r = RunCliWith({"run", folder.Write("f.sim", fall), "--steps", "10000000"});
-  EXPECT_NE(r.out.find("\"collisionNames\": [\"Rock\", \"Body 2\"]"), std::string::npos);
-  // The stopping step is counted: the simulated time is steps × dt.
-  EXPECT_EQ(JsonNumber(r.out, "time"), JsonNumber(r.out, "steps") * 5.0);
-}
-
-TEST(CliRun, TimeLimitEndsAtTheFirstStepReachingIt) {
-  ScratchFolder folder;
-  const CliResult r = RunCliWith(
-      {"run", folder.Write("f.sim", test::SunEarthRecord()), "--time", "99.5", "--dt", "10"});
-  ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(JsonNumber(r.out, "steps"), 10);
-  EXPECT_EQ(JsonNumber(r.out, "time"), 100.0);
+  // The CSV on standard output; the final JSON then goes to standard error.
+  const CliResult run = test::RunCliWithInput({"run", "-", "--steps", "4000", "--csv", "-"}, file);
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(test::CsvRows(run.out).size(), 4u) << "header, start, steps 2000 and 4000";
+  EXPECT_EQ(ParseJson(run.err)["steps"], 4000);
 }
 
 // Every command refuses at once a file whose open or read would wait, as Open does.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <atomic>
+#include <limits>
 #include <thread>
 
 #include "RecordingHooks.h"
@@ -86,6 +90,32 @@ TEST_F(WorkerTest, AStopReportPausesTheWorkerAfterTheStopPath) {
   EXPECT_TRUE(s.collided);
   EXPECT_FALSE(s.readyToRun);
   EXPECT_TRUE(control.PauseRequested());
+}
+
+// A signal handler may end the run: the request only stores atomics, and the loop takes it at its
+// next pause point, after a whole step.
+std::atomic<RunControl*> signalledControl{nullptr};
+extern "C" void EndTheRunOnSignal(int) {
+  signalledControl.load()->RequestTerminationFromSignal();
+}
+
+TEST_F(WorkerTest, ASignalHandlerEndsARunningWorkerAtAPausePoint) {
+  signalledControl = &control;
+  struct sigaction action {
+  }, previous{};
+  action.sa_handler = EndTheRunOnSignal;
+  sigemptyset(&action.sa_mask);
+  ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+  // The signal arrives while the worker is inside step 2000 (in its painting call).
+  hooks.onPaint = [] { ::raise(SIGUSR1); };
+  loop.SetLimits(10000, std::numeric_limits<double>::infinity());  // without the request
+  StartWorker();
+  control.Resume();
+  worker.join();
+  ::sigaction(SIGUSR1, &previous, nullptr);
+  EXPECT_EQ(loop.StepsTaken(), 2000u);
+  EXPECT_EQ(s.accPrevX, s.accX) << "the step was completed";
+  EXPECT_TRUE(control.TerminationRequested());
 }
 
 }  // namespace

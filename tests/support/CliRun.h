@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/Simulation.h"
 
 namespace kelvara::test {
 
@@ -24,6 +25,15 @@ struct CliResult {
 inline CliResult RunCliWith(std::vector<std::string> args) {
   std::ostringstream out, err;
   const int code = cli::RunCli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+/// The same with `input` as the standard input.
+inline CliResult RunCliWithInput(std::vector<std::string> args, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const cli::Streams io{in, out, err};
+  const int code = cli::RunCli(args, io);
   return {code, out.str(), err.str()};
 }
 
