@@ -1,5 +1,6 @@
 #include "app/SimThread.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QtGlobal>
@@ -96,12 +97,14 @@ TSimThread::~TSimThread() {
     qFatal("A simulation worker was destroyed inside one of its own synchronous calls");
   }
   control_.RequestTermination();
-  if (!isFinished()) {
-    // The worker may be blocked in a synchronous call: keep serving them until it has ended.
-    QEventLoop waitLoop;
-    connect(this, &QThread::finished, &waitLoop, &QEventLoop::quit);
-    if (!isFinished())
-      waitLoop.exec(QEventLoop::ExcludeUserInputEvents);
+  // The worker may be blocked in a synchronous call: keep serving them until its loop has ended.
+  // The end is told by ended_, the worker's last touch of this object, not by Qt's finished
+  // signal: its acquire pairs with that release, so that even tools that cannot see Qt's own
+  // locks find every touch of this object by the worker before the deletion. The wait is short:
+  // the worker only has to reach its next pause point.
+  while (!ended_.load(std::memory_order_acquire)) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(1);
   }
   wait();
   delete loop_;
@@ -116,6 +119,8 @@ void TSimThread::run() {
   } catch (...) {
     qCritical("Simulation worker ended by an exception");
   }
+  // The last touch of this object by the worker: from here on it may be gone.
+  ended_.store(true, std::memory_order_release);
 }
 
 }  // namespace kelvara

@@ -5,7 +5,7 @@
 //
 // Threads: the worker touches only the window's SimulationState, and only while it steps. The
 // main thread touches that state only while the worker is paused or blocked in one of the
-// synchronous calls. Destroying a worker asks its loop to end and waits in a local event loop, so
+// synchronous calls. Destroying a worker asks its loop to end and waits while handling events, so
 // that calls the worker is blocked in are still served and nothing deadlocks.
 //
 // The window must outlive its worker: destroy the worker first, then the window. A worker must
@@ -60,7 +60,8 @@ class TSimThread : public QThread {
   MainThreadCalls* calls_;
   SimulationLoop* loop_;
   std::atomic<bool> waiting_{false};
-  int callsBeingServed_ = 0;  ///< main thread: synchronous calls of this worker now running
+  std::atomic<bool> ended_{false};  ///< set by the worker when its loop has ended
+  int callsBeingServed_ = 0;        ///< main thread: synchronous calls of this worker now running
 };
 
 }  // namespace kelvara
