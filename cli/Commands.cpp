@@ -316,7 +316,10 @@ int CommandInfo(const Command& c, const std::string& file) {
   if (!OpenFile(c, file, sim.record))
     return kExitBadFile;
   CheckReport report;
-  c.io.out << RecordToJson(sim.record, SetUpWindow(sim, report)) << '\n';
+  // `create` checks what OK checks, and a dt of its own: a file failing either is marked, so that
+  // `create` copies it as it stands.
+  const bool passes = SetUpWindow(sim, report) && sim.record.timeStep > 0;
+  c.io.out << RecordToJson(sim.record, passes) << '\n';
   return FinishOutput(c);
 }
 

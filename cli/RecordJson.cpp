@@ -408,7 +408,8 @@ void ReadSpec(const Json& spec, SimFileRecord& r, bool& check) {
     r.gravConst = ExtendedOf(*v, "G", MessageId::InvalidG);
   if (const Json* v = top.Find("dt")) {
     r.timeStep = ExtendedOf(*v, "dt", MessageId::InvalidDt);
-    if (!(r.timeStep > 0))
+    // A file the checks would refuse is copied as it is (a stored dt of 0 among them).
+    if (check && !(r.timeStep > 0))
       Fail("dt", WithNewlines(ResourceString(MessageId::DtNotPositive)));
   }
   if (const Json* v = top.Find("dtFactor"))
