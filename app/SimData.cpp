@@ -529,7 +529,9 @@ void TSimDataForm::EditParametersAt(QPoint /*at*/) {}
 void TSimDataForm::RefreshOrbitData() {
   orbitData_->PlaceOnPage(simPageWidth);
   orbitData_->Banedata(state_.bodyCount, view_);
-  orbitData_->WriteReadouts(state_, view_, orbitNames, ProcessSeparators().decimal);
+  // A running worker writes the state: the next painting step fills the new read-outs in.
+  if (!state_.running)
+    orbitData_->WriteReadouts(state_, view_, orbitNames, ProcessSeparators().decimal);
 }
 
 void TSimDataForm::MinkFartBtnClick() {
@@ -774,7 +776,9 @@ void TSimDataForm::SetDisplaySwitch(bool ViewSettings::*field, bool on) {
 
 void TSimDataForm::SetTimeInSeconds(bool seconds) {
   view_.timeInSeconds = seconds;
-  UpdateTimeDisplay();
+  // A running worker writes the time: the next painting step shows it in the new format.
+  if (!state_.running)
+    UpdateTimeDisplay();
 }
 
 void TSimDataForm::SetTimeStep(double seconds) {

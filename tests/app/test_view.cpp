@@ -16,6 +16,7 @@
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
 #include "app/SimulationView.h"
+#include "graphs/OrbitDataBox.h"
 #include "setup/NumberText.h"
 #include "view/Redraw.h"
 #include "widgets/Msgdlg.h"
@@ -296,6 +297,20 @@ class ViewTest : public QObject {
     form->UpdateTimeDisplay();
     SetProcessSeparators(kept);
     QCOMPARE(form->View()->StaticText3()->text(), QStringLiteral("4,589E+08 s "));
+  }
+
+  void formatAndReadoutSwitchesWhileRunningWaitForThePainting() {
+    // The worker writes the state while it runs: the switches leave it alone, and the next
+    // painting step shows the new format and read-out (ThreadSanitizer watches this in CI).
+    TSimDataForm* form = SetUp(SunAndEarth());
+    w_->SimulationStart1Execute();
+    QVERIFY(form->State().running);
+    w_->OptionsYearsandDays1()->trigger();
+    w_->ViewSpeed1()->trigger();
+    QTRY_VERIFY(form->View()->StaticText3()->text().endsWith(QStringLiteral(" d ")));
+    QTRY_VERIFY(form->OrbitData()->toPlainText().contains(QStringLiteral("Earth")));
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
   }
 
   void speedButtonsHalveAndDoubleTheStep() {
