@@ -25,6 +25,7 @@
 #include "core/GridNumber.h"
 #include "core/Physics.h"
 #include "core/RunCommands.h"
+#include "core/TimeStep.h"
 #include "graphs/GraphsPage.h"
 #include "graphs/OrbitDataBox.h"
 #include "resources/CommonStrings.h"
@@ -617,7 +618,7 @@ void TSimDataForm::SimulationStart() {
     return;
   }
   simView_->SetHintsShown(false);
-  if (!SimulationPageCurrent())
+  if (!SimulationPageCurrent() || RefuseStart())
     return;
   DisableStoppedActions();
   simView_->ReStartBtn()->setEnabled(false);
@@ -666,8 +667,17 @@ void TSimDataForm::StopCommand() {
   ShowStoppedTabs();
 }
 
+bool TSimDataForm::RefuseStart() {
+  const std::optional<MessageId> refusal = InitialiseTimeStep(state_);
+  if (refusal)
+    ShowMessageBox(strings::Message(*refusal), MsgKind::Error);
+  return refusal.has_value();
+}
+
 void TSimDataForm::StartFromStartAll() {
   if (!state_.readyToRun || !SimulationPageCurrent())
+    return;
+  if (!state_.running && RefuseStart())
     return;
   main_.SimulationStartAll1()->setEnabled(false);
   main_.SimulationStopAll1()->setEnabled(true);
@@ -784,6 +794,18 @@ void TSimDataForm::SetTimeStep(double seconds) {
 
 void TSimDataForm::SetGravConst(double g) {
   state_.gravConst = g;
+}
+
+std::optional<MessageId> TSimDataForm::ChooseAutomaticTimeStep() {
+  return kelvara::SetAutomaticTimeStep(state_);
+}
+
+std::optional<MessageId> TSimDataForm::ChooseManualTimeStep(std::optional<long double> seconds) {
+  return kelvara::SetManualTimeStep(state_, seconds);
+}
+
+std::optional<MessageId> TSimDataForm::ChangeGravConst(std::optional<long double> g) {
+  return kelvara::ChangeGravConst(state_, g);
 }
 
 bool TSimDataForm::SetVelocities(const std::array<double, kBodySlots>& vx,
