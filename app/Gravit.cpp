@@ -25,6 +25,7 @@
 #include "app/SimThread.h"
 #include "app/SimulationView.h"
 #include "core/RunCommands.h"
+#include "dialogs/ChangeCol.h"
 #include "dialogs/GForm.h"
 #include "dialogs/dt.h"
 #include "graphs/OrbitDataBox.h"
@@ -209,6 +210,8 @@ void THovedVindu::CreateActions() {
           &THovedVindu::OptionsChangedt1Execute);
   connect(Action(A::OptionsChangeG1), &QAction::triggered, this,
           &THovedVindu::OptionsChangeG1Execute);
+  connect(Action(A::OptionsChangeTrackColors1), &QAction::triggered, this,
+          &THovedVindu::OptionsChangeTrackColors1Execute);
   qApp->installEventFilter(this);
 
   // The commands whose windows come later change nothing yet: a check mark that a click
@@ -670,6 +673,13 @@ void THovedVindu::OptionsChangedt1Execute() {
 void THovedVindu::OptionsChangeG1Execute() {
   if (activeForm_ != nullptr)
     changeGForm_->Execute(*activeForm_);
+}
+
+void THovedVindu::OptionsChangeTrackColors1Execute() {
+  if (activeForm_ == nullptr)
+    return;
+  TChangeColForm dialog(*activeForm_);
+  dialog.exec();
 }
 
 void THovedVindu::OptionsReverseOrbits1Execute() {

@@ -168,6 +168,8 @@ class THovedVindu : public QMainWindow {
   void OptionsChangedt1Execute();
   /// The gravitational-constant dialog for the active window (also while it runs).
   void OptionsChangeG1Execute();
+  /// A new track-colour dialog for the active window (also while it runs).
+  void OptionsChangeTrackColors1Execute();
   /// The shared dialogs, created once with the main window.
   TdtForm* dtForm() const { return dtForm_; }
   TChangeGForm* ChangeGForm() const { return changeGForm_; }

@@ -823,10 +823,14 @@ bool TSimDataForm::SetVelocities(const std::array<double, kBodySlots>& vx,
 }
 
 bool TSimDataForm::SetTrackColour(int body, Colour colour) {
-  if (body < 1 || body > state_.bodyCount || state_.running || !WaitForPausePoint())
+  if (body < 1 || body > state_.bodyCount + 1)
     return false;
   view_.bodyColour[static_cast<size_t>(body)] = colour;
-  RedrawPage(RedrawSender::Other);
+  parameters_->RepaintColours();
+  // Painting runs on this thread: a running window draws with the colour from its next painting
+  // step, a stopped one redraws its page now.
+  if (!state_.running && WaitForPausePoint())
+    RedrawPage(RedrawSender::Other);
   return true;
 }
 

@@ -78,7 +78,8 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   bool SetVelocities(const std::array<double, kBodySlots>& vx,
                      const std::array<double, kBodySlots>& vy,
                      const std::array<double, kBodySlots>& vz);
-  /// The track and picture colour of body i (1..n), 0x00BBGGRR; the page is redrawn.
+  /// The track and picture colour of body i (1..n, n + 1 the centre of mass), 0x00BBGGRR, also
+  /// while the window runs; the colour column repaints, and a stopped window's page is redrawn.
   bool SetTrackColour(int body, Colour colour);
   /// The intermediate positions: interval [s], which bodies, connecting lines; redrawn.
   bool SetIntermediatePositions(double interval, const std::array<bool, kBodySlots>& shownFor,

@@ -1,6 +1,6 @@
-// The time-step and gravitational-constant dialogs on real simulation windows: what they show,
-// what they take and refuse, and what a G of zero or below does to the time step of a stopped
-// and of a running window.
+// The time-step, gravitational-constant and track-colour dialogs on real simulation windows: what
+// they show, what they take and refuse, and what a G of zero or below does to the time step of a
+// stopped and of a running window.
 
 #include <QAction>
 #include <QApplication>
@@ -14,15 +14,18 @@
 #include <cmath>
 
 #include "MainWindowKit.h"
+#include "app/BodyGrid.h"
 #include "app/Gravit.h"
 #include "app/ParametersPage.h"
 #include "app/SimData.h"
 #include "app/SimulationView.h"
 #include "core/Physics.h"
+#include "dialogs/ChangeCol.h"
 #include "dialogs/GForm.h"
 #include "dialogs/dt.h"
 #include "resources/ResourceStrings.h"
 #include "setup/NumberText.h"
+#include "widgets/DialogRecorder.h"
 #include "widgets/Msgdlg.h"
 
 using namespace kelvara;
@@ -297,6 +300,94 @@ class DialogsTest : public QObject {
     QVERIFY(recorder_->Messages().size() == 1);
   }
 
+  void colourStripGeometry_data() {
+    QTest::addColumn<int>("bodies");
+    QTest::addColumn<int>("stripWidth");
+    QTest::addColumn<int>("dialogWidth");
+    QTest::newRow("2 bodies: the smallest width") << 2 << 81 << 240;
+    QTest::newRow("10 bodies") << 10 << 377 << 427;
+  }
+  void colourStripGeometry() {
+    QFETCH(int, bodies);
+    QFETCH(int, stripWidth);
+    QFETCH(int, dialogWidth);
+    QCOMPARE(ColourStripWidth(bodies), stripWidth);
+    QCOMPARE(ChangeColDialogWidth(bodies), dialogWidth);
+    // Each cell begins with its gap: a press there chooses that cell's body; the gap right of
+    // the last cell is the centre of mass's slot.
+    QCOMPARE(ColourSlotAt(0), 1);
+    QCOMPARE(ColourSlotAt(36), 1);
+    QCOMPARE(ColourSlotAt(37), 2);
+    QCOMPARE(ColourSlotAt(stripWidth - 1), bodies + 1);
+    QCOMPARE(ColourPictureArea(2), QRect(44, 7, 30, 30));
+    QCOMPARE(ColourBarLine(2), QLine(47, 46, 72, 46));
+  }
+
+  void trackColourDialogAsksForTheClickedSlot() {
+    TSimDataForm* form = SetUpWindow();
+    const ViewSettings& view = form->DisplaySettings();
+    const Colour sun = view.bodyColour[1];
+    const Colour centre = view.bodyColour[3];
+    TChangeColForm dialog(*form);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Change colors of tracks"));
+    QCOMPARE(dialog.width(), 240);
+    QCOMPARE(dialog.PaintBox1()->geometry(), QRect(79, 24, 81, 55));
+    QCOMPARE(dialog.OKBtn()->geometry(), QRect(87, 100, 65, 27));
+    QCOMPARE(dialog.PaintBox1()->toolTip(),
+             QStringLiteral("Click on a body to change the color of its track"));
+
+    // Cancel changes nothing; the question starts at the body's colour.
+    dialogs_->AnswerColour(std::nullopt);
+    QTest::mouseClick(dialog.PaintBox1(), Qt::LeftButton, {}, QPoint(3, 20));
+    QCOMPARE(dialogs_->Asked(DialogKind::Colour), 1);
+    QCOMPARE(dialogs_->Last(DialogKind::Colour)->colour.initial, ToQColor(sun));
+    QCOMPARE(view.bodyColour[1], sun);
+
+    // The gap left of a picture is that picture's body.
+    dialogs_->AnswerColour(QColor(255, 0, 0));
+    QTest::mouseClick(dialog.PaintBox1(), Qt::LeftButton, {}, QPoint(3, 20));
+    QCOMPARE(view.bodyColour[1], RgbColour(255, 0, 0));
+
+    // Right of the last cell: the centre of mass.
+    dialogs_->AnswerColour(QColor(0, 255, 0));
+    QTest::mouseClick(dialog.PaintBox1(), Qt::LeftButton, {}, QPoint(78, 20));
+    QCOMPARE(dialogs_->Last(DialogKind::Colour)->colour.initial, ToQColor(centre));
+    QCOMPARE(view.bodyColour[3], RgbColour(0, 255, 0));
+
+    // The keys choose as the mouse does: Right marks the Earth, Space asks for its colour.
+    dialogs_->AnswerColour(QColor(0, 0, 255));
+    dialog.PaintBox1()->setFocus();
+    QTest::keyClick(dialog.PaintBox1(), Qt::Key_Right);
+    QTest::keyClick(dialog.PaintBox1(), Qt::Key_Space);
+    QCOMPARE(view.bodyColour[2], RgbColour(0, 0, 255));
+    QCOMPARE(dialogs_->Asked(DialogKind::Colour), 4);
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+  }
+
+  void trackColourWhileRunning() {
+    TSimDataForm* form = SetUpWindow();
+    w_->SimulationStart1Execute();
+    QVERIFY(form->State().running);
+    // Through the menu item: a new modal dialog, its strip clicked on the Earth.
+    dialogs_->AnswerColour(QColor(255, 0, 255));
+    QTimer::singleShot(0, this, [] {
+      auto* dialog = qobject_cast<TChangeColForm*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QTest::mouseClick(dialog->PaintBox1(), Qt::LeftButton, {}, QPoint(50, 20));
+      dialog->OKBtn()->click();
+    });
+    w_->OptionsChangeTrackColors1()->trigger();
+    QCOMPARE(form->DisplaySettings().bodyColour[2], RgbColour(255, 0, 255));
+    QVERIFY(form->State().running);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+  }
+
  private:
   TSimDataForm* SetUpWindow() {
     w_->FileNew1Execute();
@@ -344,6 +435,7 @@ class DialogsTest : public QObject {
 
   test::MainWindowKit kit_;
   std::unique_ptr<MessageRecorder>& recorder_ = kit_.recorder;
+  std::unique_ptr<DialogRecorder>& dialogs_ = kit_.dialogs;
   std::unique_ptr<THovedVindu>& w_ = kit_.window;
 };
 
