@@ -25,6 +25,9 @@
 #include "app/SimThread.h"
 #include "app/SimulationView.h"
 #include "core/RunCommands.h"
+#include "dialogs/ChangeCol.h"
+#include "dialogs/GForm.h"
+#include "dialogs/dt.h"
 #include "graphs/OrbitDataBox.h"
 #include "resources/MainWindowStrings.h"
 #include "widgets/pointerform.h"
@@ -116,6 +119,10 @@ void THovedVindu::FormCreate() {
                           : process.programFolder + QStringLiteral("Activities");
   raise();
   imageDialogFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+
+  // The shared dialogs, which live as long as the main window.
+  dtForm_ = new TdtForm(Action(ActionId::OptionsVariabledt1), this);
+  changeGForm_ = new TChangeGForm(this);
 }
 
 void THovedVindu::CreateActions() {
@@ -198,6 +205,13 @@ void THovedVindu::CreateActions() {
   };
   for (const auto& [id, handler] : viewCommands)
     connect(Action(id), &QAction::triggered, this, handler);
+  // The Options dialogs.
+  connect(Action(A::OptionsChangedt1), &QAction::triggered, this,
+          &THovedVindu::OptionsChangedt1Execute);
+  connect(Action(A::OptionsChangeG1), &QAction::triggered, this,
+          &THovedVindu::OptionsChangeG1Execute);
+  connect(Action(A::OptionsChangeTrackColors1), &QAction::triggered, this,
+          &THovedVindu::OptionsChangeTrackColors1Execute);
   qApp->installEventFilter(this);
 
   // The commands whose windows come later change nothing yet: a check mark that a click
@@ -649,6 +663,23 @@ void THovedVindu::OptionsVariabledt1Execute() {
   form->SetVariableTimeStep(variable);
   Action(ActionId::OptionsVariabledt1)->setChecked(variable);
   Action(ActionId::OptionsChangedt1)->setEnabled(!variable);
+}
+
+void THovedVindu::OptionsChangedt1Execute() {
+  if (activeForm_ != nullptr)
+    dtForm_->Execute(*activeForm_);
+}
+
+void THovedVindu::OptionsChangeG1Execute() {
+  if (activeForm_ != nullptr)
+    changeGForm_->Execute(*activeForm_);
+}
+
+void THovedVindu::OptionsChangeTrackColors1Execute() {
+  if (activeForm_ == nullptr)
+    return;
+  TChangeColForm dialog(*activeForm_);
+  dialog.exec();
 }
 
 void THovedVindu::OptionsReverseOrbits1Execute() {

@@ -17,7 +17,9 @@ class QMenu;
 
 namespace kelvara {
 
+class TChangeGForm;
 class TSimDataForm;
+class TdtForm;
 
 class THovedVindu : public QMainWindow {
   Q_OBJECT
@@ -162,6 +164,15 @@ class THovedVindu : public QMainWindow {
   /// Switches the active window's variable time step (also while it runs); the time-step dialog
   /// is offered exactly when the step is fixed.
   void OptionsVariabledt1Execute();
+  /// The time-step dialog for the active window (also while it runs).
+  void OptionsChangedt1Execute();
+  /// The gravitational-constant dialog for the active window (also while it runs).
+  void OptionsChangeG1Execute();
+  /// A new track-colour dialog for the active window (also while it runs).
+  void OptionsChangeTrackColors1Execute();
+  /// The shared dialogs, created once with the main window.
+  TdtForm* dtForm() const { return dtForm_; }
+  TChangeGForm* ChangeGForm() const { return changeGForm_; }
 
   /// The window-list part of a simulation window's close (called by the window as it closes).
   void SimWindowClosed(TSimDataForm& form);
@@ -185,6 +196,8 @@ class THovedVindu : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QMdiArea* mdiArea_ = nullptr;
+  TdtForm* dtForm_ = nullptr;
+  TChangeGForm* changeGForm_ = nullptr;
   std::array<QAction*, kActionCount> actions_{};
   QAction* maximize_ = nullptr;
   QAction* quarterSize_ = nullptr;

@@ -581,11 +581,21 @@ void ParametersPage::Impl::StringGrid2SelectCell(int r) {
     return;
   }
   Colour& colour = view.bodyColour[static_cast<size_t>(body)];
-  colourDialog.initial = ToQColor(colour);
-  if (const auto chosen = Dialogs().AskColour(page, colourDialog)) {
-    colour = FromQColor(*chosen);
-    colours->viewport()->update();
+  if (const std::optional<Colour> chosen = page->AskColour(page, colour)) {
+    colour = *chosen;
+    page->RepaintColours();
   }
+}
+
+std::optional<Colour> ParametersPage::AskColour(QWidget* parent, Colour initial) {
+  d_->colourDialog.initial = ToQColor(initial);
+  if (const std::optional<QColor> chosen = Dialogs().AskColour(parent, d_->colourDialog))
+    return FromQColor(*chosen);
+  return std::nullopt;
+}
+
+void ParametersPage::RepaintColours() {
+  d_->colours->viewport()->update();
 }
 
 ParametersPage::ParametersPage(ViewSettings& view, QWidget* parent)

@@ -4,6 +4,7 @@
 // ReadPage hands them to the set-up as plain data and WritePage fills the page from a file.
 
 #include <QWidget>
+#include <optional>
 
 #include "setup/InputChecks.h"
 #include "setup/ParameterPage.h"
@@ -40,6 +41,12 @@ class ParametersPage : public QWidget {
   void FocusField(const Message& message);
 
   QPushButton* OkButton() const;
+
+  /// Asks for a colour through the window's colour dialog, which starts at `initial` and keeps
+  /// its custom colours from one use to the next; nothing when cancelled.
+  std::optional<Colour> AskColour(QWidget* parent, Colour initial);
+  /// Repaints the colour column, after a body's colour changed elsewhere.
+  void RepaintColours();
 
   /// A ready-made body of tag 1..13 dropped at (x, y) of the grid's cell area [px]: fills the
   /// row's name, columns 2..9 and colour when the point lies on the name of a shown body row.

@@ -25,6 +25,7 @@
 #include "core/GridNumber.h"
 #include "core/Physics.h"
 #include "core/RunCommands.h"
+#include "core/TimeStep.h"
 #include "graphs/GraphsPage.h"
 #include "graphs/OrbitDataBox.h"
 #include "resources/CommonStrings.h"
@@ -619,7 +620,7 @@ void TSimDataForm::SimulationStart() {
     return;
   }
   simView_->SetHintsShown(false);
-  if (!SimulationPageCurrent())
+  if (!SimulationPageCurrent() || RefuseStart())
     return;
   DisableStoppedActions();
   simView_->ReStartBtn()->setEnabled(false);
@@ -668,8 +669,17 @@ void TSimDataForm::StopCommand() {
   ShowStoppedTabs();
 }
 
+bool TSimDataForm::RefuseStart() {
+  const std::optional<MessageId> refusal = InitialiseTimeStep(state_);
+  if (refusal)
+    ShowMessageBox(strings::Message(*refusal), MsgKind::Error);
+  return refusal.has_value();
+}
+
 void TSimDataForm::StartFromStartAll() {
   if (!state_.readyToRun || !SimulationPageCurrent())
+    return;
+  if (!state_.running && RefuseStart())
     return;
   main_.SimulationStartAll1()->setEnabled(false);
   main_.SimulationStopAll1()->setEnabled(true);
@@ -790,6 +800,18 @@ void TSimDataForm::SetGravConst(double g) {
   state_.gravConst = g;
 }
 
+std::optional<MessageId> TSimDataForm::ChooseAutomaticTimeStep() {
+  return kelvara::SetAutomaticTimeStep(state_);
+}
+
+std::optional<MessageId> TSimDataForm::ChooseManualTimeStep(std::optional<long double> seconds) {
+  return kelvara::SetManualTimeStep(state_, seconds);
+}
+
+std::optional<MessageId> TSimDataForm::ChangeGravConst(std::optional<long double> g) {
+  return kelvara::ChangeGravConst(state_, g);
+}
+
 bool TSimDataForm::SetVelocities(const std::array<double, kBodySlots>& vx,
                                  const std::array<double, kBodySlots>& vy,
                                  const std::array<double, kBodySlots>& vz) {
@@ -805,10 +827,14 @@ bool TSimDataForm::SetVelocities(const std::array<double, kBodySlots>& vx,
 }
 
 bool TSimDataForm::SetTrackColour(int body, Colour colour) {
-  if (body < 1 || body > state_.bodyCount || state_.running || !WaitForPausePoint())
+  if (body < 1 || body > state_.bodyCount + 1)
     return false;
   view_.bodyColour[static_cast<size_t>(body)] = colour;
-  RedrawPage(RedrawSender::Other);
+  parameters_->RepaintColours();
+  // Painting runs on this thread: a running window draws with the colour from its next painting
+  // step, a stopped one redraws its page now.
+  if (!state_.running && WaitForPausePoint())
+    RedrawPage(RedrawSender::Other);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // box and works through the main window's actions.
 
 #include <QPointer>
+#include <optional>
 
 #include "core/SimulationLoop.h"
 #include "core/SimulationState.h"
@@ -63,11 +64,22 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   void SetTimeStep(double seconds);
   /// The gravitational constant [m³/(kg·s²)].
   void SetGravConst(double g);
+  /// The time-step dialog's "Automatically": the step from the bodies' current distances at
+  /// once, also while the window runs. When it cannot be computed (G zero or negative) the step
+  /// stays as it was and the message to show is returned.
+  std::optional<MessageId> ChooseAutomaticTimeStep();
+  /// The time-step dialog's "Manually" with the typed value [s] (empty: not a number); the
+  /// refusal's message, or nothing when taken (the variable time step is then off).
+  std::optional<MessageId> ChooseManualTimeStep(std::optional<long double> seconds);
+  /// The gravitational-constant dialog's value (empty: not a number): any number becomes G, also
+  /// while the window runs; the refusal's message otherwise.
+  std::optional<MessageId> ChangeGravConst(std::optional<long double> g);
   /// New velocities [m/s] of bodies 1..n (index 0 unused). Stopped windows only.
   bool SetVelocities(const std::array<double, kBodySlots>& vx,
                      const std::array<double, kBodySlots>& vy,
                      const std::array<double, kBodySlots>& vz);
-  /// The track and picture colour of body i (1..n), 0x00BBGGRR; the page is redrawn.
+  /// The track and picture colour of body i (1..n, n + 1 the centre of mass), 0x00BBGGRR, also
+  /// while the window runs; the colour column repaints, and a stopped window's page is redrawn.
   bool SetTrackColour(int body, Colour colour);
   /// The intermediate positions: interval [s], which bodies, connecting lines; redrawn.
   bool SetIntermediatePositions(double interval, const std::array<bool, kBodySlots>& shownFor,
@@ -227,6 +239,9 @@ class TSimDataForm : public TPointerform, public LoopHooks {
 
  private:
   void PageChanged(int index);
+  /// Start's check of the time step the run would take: when it is not usable the user is told
+  /// and true is returned (the window stays as it is).
+  bool RefuseStart();
   void ParamPageHeightChanged(int height);
   void Report(const QString& text, MsgKind kind);
   void HideRunTabs();

@@ -445,9 +445,11 @@ int CommandRun(const Command& c, const RunOptions& o) {
   });
   if (setUp != kExitOk)
     return setUp;
-  if (o.dt == "auto")
-    SetAutomaticTimeStep(s);
-  else if (fixedDt)
+  if (o.dt == "auto") {
+    // With G zero or below there is no automatic step to run with.
+    if (const std::optional<MessageId> refused = SetAutomaticTimeStep(s))
+      return RefusedValue(c, "--dt", *refused);
+  } else if (fixedDt)
     SetManualTimeStep(s, fixedDt);
   BeginRun(s);
   const bool timeToReach = std::isfinite(plan.endTime) || !plan.rowTimes.empty();

@@ -112,8 +112,16 @@ double ComputeDeltaT(const SimulationState& s) {
   return (factor * constant * rmin) * std::sqrt(rmin);
 }
 
-void FinnDeltaT(SimulationState& s) {
-  s.timeStep = ComputeDeltaT(s);
+bool FinnDeltaT(SimulationState& s) {
+  const double dt = ComputeDeltaT(s);
+  if (!UsableTimeStep(dt))
+    return false;
+  s.timeStep = dt;
+  return true;
+}
+
+bool UsableTimeStep(double dt) {
+  return std::isfinite(dt) && dt > 0.0;
 }
 
 double KineticEnergy(const SimulationState& s, int i) {

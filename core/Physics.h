@@ -48,8 +48,13 @@ void FinnStartAksel(SimulationState& s);
 void FinnDeltaTKonstant(SimulationState& s);
 
 /// timeStep = (dtFactor · dtConstant · rmin) · √rmin, with rmin the smallest distance in the
-/// distance tables as they stand.
-void FinnDeltaT(SimulationState& s);
+/// distance tables as they stand. A step that is not finite and positive (G zero or negative
+/// makes dtConstant infinite or not a number) is not stored: the time step stays as it was and
+/// the result is false.
+bool FinnDeltaT(SimulationState& s);
+
+/// Whether the stepping loop can run with the time step `dt` [s]: finite and above zero.
+bool UsableTimeStep(double dt);
 
 /// The time step FinnDeltaT would store, without storing it.
 double ComputeDeltaT(const SimulationState& s);

@@ -4,16 +4,22 @@
 
 namespace kelvara {
 
-bool PrepareRun(SimulationState& s, RunStart command) {
-  if (!s.readyToRun)
-    return false;
+std::optional<MessageId> InitialiseTimeStep(SimulationState& s) {
   if (!s.runStarted) {
-    if (command == RunStart::StartAll)
-      s.time = 0.0;
     FinnDeltaTKonstant(s);
     if (s.dtAutomatic)
       FinnDeltaT(s);
   }
+  if (!UsableTimeStep(s.timeStep))
+    return MessageId::AutomaticDtUndefined;
+  return std::nullopt;
+}
+
+bool PrepareRun(SimulationState& s, RunStart command) {
+  if (!s.readyToRun || InitialiseTimeStep(s))
+    return false;
+  if (!s.runStarted && command == RunStart::StartAll)
+    s.time = 0.0;
   s.running = true;
   s.paused = false;
   return true;

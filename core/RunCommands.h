@@ -2,7 +2,10 @@
 // Commands that act on a window's simulation state around a run: what Start does to the state,
 // reversing the orbits, and the state side of the automatic stops.
 
+#include <optional>
+
 #include "core/SimulationState.h"
+#include "resources/ResourceStrings.h"
 
 namespace kelvara {
 
@@ -17,7 +20,15 @@ enum class RunStop { Stop, StopAll };
 /// the state is not ready to run (returns false); else running := true, paused := false, and at
 /// the first start after a set-up (runStarted clear) the time step is initialised
 /// (FinnDeltaTKonstant, and FinnDeltaT when dtAutomatic), after time := 0 for Start All.
+/// A start whose time step is not finite and positive (see InitialiseTimeStep) is refused too.
 bool PrepareRun(SimulationState& s, RunStart command = RunStart::Start);
+
+/// The time-step part of Start, which callers run first to learn whether Start will refuse: at
+/// the first start after a set-up FinnDeltaTKonstant, and FinnDeltaT when dtAutomatic (which
+/// keeps the previous step when the automatic one cannot be computed). Returns
+/// AutomaticDtUndefined when the run would then step with a time step that is not finite and
+/// positive; nothing when the run may start.
+std::optional<MessageId> InitialiseTimeStep(SimulationState& s);
 /// The second phase of Start: runStarted := true (Start All leaves it to the next stop).
 void MarkRunStarted(SimulationState& s);
 

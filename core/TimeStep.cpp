@@ -4,10 +4,12 @@
 
 namespace kelvara {
 
-void SetAutomaticTimeStep(SimulationState& s) {
+std::optional<MessageId> SetAutomaticTimeStep(SimulationState& s) {
   s.dtAutomatic = true;
   FinnDeltaTKonstant(s);
-  FinnDeltaT(s);
+  if (!FinnDeltaT(s))
+    return MessageId::AutomaticDtUndefined;
+  return std::nullopt;
 }
 
 std::optional<MessageId> SetManualTimeStep(SimulationState& s, std::optional<long double> value) {

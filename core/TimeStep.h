@@ -18,8 +18,9 @@ namespace kelvara {
 inline constexpr long double kSmallestManualTimeStep = 1e-20L;
 
 /// "Automatically": dtAutomatic := true, and the time step is computed at once from the bodies'
-/// current distances (FinnDeltaTKonstant, then FinnDeltaT).
-void SetAutomaticTimeStep(SimulationState& s);
+/// current distances (FinnDeltaTKonstant, then FinnDeltaT). When it cannot be computed (G zero
+/// or negative) the time step stays as it was and AutomaticDtUndefined is returned.
+std::optional<MessageId> SetAutomaticTimeStep(SimulationState& s);
 
 /// "Manually": dtAutomatic := false; then a value that is not a number is refused with InvalidDt
 /// ("Invalid value for dt") and one below 1e-20 s with DtNotPositive ("dt must be greater than

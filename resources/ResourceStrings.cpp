@@ -54,6 +54,9 @@ constexpr std::array<std::string_view, static_cast<size_t>(MessageId::Count_)> k
     QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for dt"),
     QT_TRANSLATE_NOOP("ResourceStrings", "dt must be greater than 0."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Invalid value for G."),
+    QT_TRANSLATE_NOOP("ResourceStrings",
+                      "dt cannot be computed automatically when G is zero or negative.\r"
+                      "Set dt manually, or give G a positive value."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Unable to read file."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Invalid file format."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Invalid filename."),

@@ -46,6 +46,8 @@ enum class MessageId {
   DtNotPositive,
   // Gravitational-constant dialog.
   InvalidG,
+  /// The automatic time step cannot be computed (G zero or negative): no run with such a step.
+  AutomaticDtUndefined,
   // Simulation files.
   UnableToReadFile,
   InvalidFileFormat,

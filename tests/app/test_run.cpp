@@ -221,9 +221,12 @@ class RunTest : public QObject {
     QTRY_VERIFY(TimeShown(form) != QStringLiteral("0 s "));  // a track to redraw
     // What the worker integrates stays as it is while the window runs ...
     QVERIFY(!form->SetVelocities(vx, vy, vz));
-    QVERIFY(!form->SetTrackColour(2, red));
     QVERIFY(!form->SetIntermediatePositions(1e6, shown, true));
-    // ... but single whole values may change during a run.
+    // ... but single whole values may change during a run, and so may colours, which only the
+    // painting on this thread reads.
+    const Colour blue = RgbColour(0, 0, 255);
+    QVERIFY(form->SetTrackColour(1, blue));
+    QCOMPARE(form->DisplaySettings().bodyColour[1], blue);
     form->SetTimeStep(120.0);
     form->SetGravConst(6.7e-11);
     QCOMPARE(form->State().timeStep.load(), 120.0);
@@ -237,7 +240,8 @@ class RunTest : public QObject {
     QCOMPARE(form->State().velY[1], 0.0);
     QVERIFY(form->SetTrackColour(2, red));
     QCOMPARE(form->DisplaySettings().bodyColour[2], red);
-    QVERIFY(!form->SetTrackColour(3, red));  // there is no body 3
+    QVERIFY(form->SetTrackColour(3, blue));   // the centre of mass's slot
+    QVERIFY(!form->SetTrackColour(4, blue));  // beyond it there is none
     QVERIFY(form->SetIntermediatePositions(1e6, shown, true));
     QCOMPARE(form->Page().intermediateInterval, 1e6);
     QVERIFY(form->Page().connectingLines);

@@ -64,6 +64,44 @@ TEST_F(LoopTest, PaintingSeesNewPositionsOldVelocitiesAndTheEarlierCentreOfMass)
   EXPECT_EQ(s.posX[3], cm.x);
 }
 
+TEST(LoopGravConst, GChangedDuringARunActsFromTheNextStep) {
+  // Two equal runs; in the second G doubles between two steps, as the G dialog replaces it while
+  // the worker runs. Up to then the runs agree; the next step's accelerations are doubled.
+  SimulationState same, doubled;
+  RunControl sameControl, doubledControl;
+  test::RecordingHooks sameHooks{same, sameControl}, doubledHooks{doubled, doubledControl};
+  SimulationLoop sameLoop{same, sameHooks, sameControl};
+  SimulationLoop doubledLoop{doubled, doubledHooks, doubledControl};
+  for (SimulationState* s : {&same, &doubled}) {
+    test::LoadSunEarth(*s);
+    s->timeStep = 60.0;
+  }
+  RunSteps(sameLoop, sameControl, 10);
+  RunSteps(doubledLoop, doubledControl, 10);
+  ASSERT_EQ(doubled.accX[2], same.accX[2]);
+  doubled.gravConst = 2 * doubled.gravConst;
+  RunSteps(sameLoop, sameControl, 1);
+  RunSteps(doubledLoop, doubledControl, 1);
+  EXPECT_EQ(doubled.posX[2], same.posX[2]) << "the move of the step uses the old accelerations";
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_DOUBLE_EQ(doubled.accX[i], 2 * same.accX[i]);
+    EXPECT_DOUBLE_EQ(doubled.accY[i], 2 * same.accY[i]);
+  }
+  EXPECT_DOUBLE_EQ(PotentialEnergy(doubled), 2 * PotentialEnergy(same));
+
+  // Within one run too: G doubled while the worker waits in its painting call acts on that
+  // step's new accelerations.
+  const double g = same.gravConst;
+  sameHooks.onPaint = [&] { same.gravConst = 2 * g; };
+  RunSteps(sameLoop, sameControl, 2000 - 11);
+  ASSERT_EQ(sameHooks.paints, 1);
+  const double dx = same.posX[1] - same.posX[2];
+  const double dy = same.posY[1] - same.posY[2];
+  const double r = std::sqrt(dx * dx + dy * dy);
+  const double expected = 2 * g * same.mass[1] * dx / (r * r * r);
+  EXPECT_NEAR(same.accX[2], expected, 1e-12 * std::abs(expected));
+}
+
 TEST_F(LoopTest, VariableTimeStepIsRecomputedAtPaintingAndAppliesFromTheNextStep) {
   LoadBodies(s, {{2e30, 7e8, 0, 0, 0, 0, 0, 0}, {6e24, 6e6, 1.5e11, 0, 0, 0, 20000, 0}});
   FinnDeltaTKonstant(s);

@@ -219,6 +219,7 @@ TEST(BeginRun, InitialisesTheTimeStepAtTheFirstStartOnly) {
     LoadBodies(again, {{2, 0.1, 0, 0, 0, 0, 0, 0}, {6, 0.1, 100, 0, 0, 0, 0, 0}});
     again.gravConst = 1.0;
     again.dtFactor = 0.5;
+    again.timeStep = 7.0;  // a fixed or earlier step to run with (a start without one is refused)
     again.readyToRun = c.readyToRun;
     again.runStarted = c.runStarted;
     again.dtAutomatic = c.dtAutomatic;

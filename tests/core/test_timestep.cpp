@@ -7,6 +7,7 @@
 
 #include "StateFixtures.h"
 #include "core/Physics.h"
+#include "core/RunCommands.h"
 #include "core/TimeStep.h"
 
 namespace kelvara {
@@ -19,7 +20,7 @@ TEST(TimeStepChoice, AutomaticComputesTheStepAtOnce) {
   s.dtAutomatic = false;
   s.timeStep = 5.0;
   s.variableTimeStep = true;
-  SetAutomaticTimeStep(s);
+  EXPECT_EQ(SetAutomaticTimeStep(s), std::nullopt);
   EXPECT_TRUE(s.dtAutomatic);
   EXPECT_NEAR(s.timeStep, 28.4, 0.05);
   EXPECT_EQ(s.timeStep, ComputeDeltaT(s));
@@ -76,6 +77,45 @@ TEST(GravConstChange, TakesAnyNumberAndRefusesTheRest) {
     EXPECT_EQ(s.gravConst, c.gAfter) << c.what;
   }
   EXPECT_EQ(ResourceString(MessageId::InvalidG), "Invalid value for G.");
+}
+
+// With G zero or negative the automatic step (n² / √(G · mean mass) · ...) is infinite or not a
+// number. No such step may reach the stepping loop: the automatic choice, the variable step and
+// a first start keep the step there was, and a first start without one is refused.
+TEST(TimeStepChoice, GZeroOrNegativeNeverGivesTheLoopAStepItCannotRun) {
+  for (const double g : {0.0, -6.674e-11}) {
+    SCOPED_TRACE(g);
+    // A window that ran before: its step stays, whoever asks for a new one.
+    SimulationState s;
+    test::LoadSunEarth(s);
+    s.gravConst = g;
+    s.timeStep = 30.0;
+    EXPECT_EQ(SetAutomaticTimeStep(s), MessageId::AutomaticDtUndefined);
+    EXPECT_EQ(s.timeStep, 30.0);
+    EXPECT_FALSE(FinnDeltaT(s)) << "the variable step of a running window";
+    EXPECT_EQ(s.timeStep, 30.0);
+
+    // A window set up and never started, with the automatic step: nothing to keep, no start.
+    SimulationState fresh;
+    test::LoadSunEarth(fresh);
+    fresh.gravConst = g;
+    fresh.time = 7.0;
+    ASSERT_TRUE(fresh.dtAutomatic);
+    EXPECT_EQ(InitialiseTimeStep(fresh), MessageId::AutomaticDtUndefined);
+    EXPECT_FALSE(PrepareRun(fresh, RunStart::StartAll));
+    EXPECT_FALSE(fresh.running);
+    EXPECT_EQ(fresh.timeStep, 0.0);
+    EXPECT_EQ(fresh.time, 7.0) << "a refused Start All leaves the time as it was";
+
+    // A typed step runs under any G.
+    EXPECT_EQ(SetManualTimeStep(fresh, 5.0L), std::nullopt);
+    EXPECT_TRUE(PrepareRun(fresh));
+    EXPECT_TRUE(fresh.running);
+    EXPECT_EQ(fresh.timeStep, 5.0);
+  }
+  EXPECT_EQ(ResourceString(MessageId::AutomaticDtUndefined),
+            "dt cannot be computed automatically when G is zero or negative.\r"
+            "Set dt manually, or give G a positive value.");
 }
 
 }  // namespace

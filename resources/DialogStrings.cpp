@@ -1,0 +1,35 @@
+#include "resources/DialogStrings.h"
+
+#include <QCoreApplication>
+#include <array>
+
+namespace kelvara {
+
+namespace {
+
+constexpr std::array<const char*, static_cast<size_t>(DialogText::Count_)> kTexts = {
+    QT_TRANSLATE_NOOP("ResourceStrings", "Change time interval dt"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Set dt"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Automatically"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Manually"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Current value of dt. "),
+    QT_TRANSLATE_NOOP("ResourceStrings", "dt (seconds): "),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Gravitational constant"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Current value of the gravitational constant"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "G:"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Accept the above value for G"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Default"),
+    QT_TRANSLATE_NOOP("ResourceStrings",
+                      "Set  G to its real value of 6.67E-11 Nm^2 /kg^2\n"
+                      "and the changes in G, m1 and m2 to 0."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Change colors of tracks"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Click on a body to change the color of its track"),
+};
+
+}  // namespace
+
+QString DialogWindowText(DialogText id) {
+  return QCoreApplication::translate("ResourceStrings", kTexts[static_cast<size_t>(id)]);
+}
+
+}  // namespace kelvara

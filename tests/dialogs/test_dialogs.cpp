@@ -1,0 +1,443 @@
+// The time-step, gravitational-constant and track-colour dialogs on real simulation windows: what
+// they show, what they take and refuse, and what a G of zero or below does to the time step of a
+// stopped and of a running window.
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+
+#include "MainWindowKit.h"
+#include "app/BodyGrid.h"
+#include "app/Gravit.h"
+#include "app/ParametersPage.h"
+#include "app/SimData.h"
+#include "app/SimulationView.h"
+#include "core/Physics.h"
+#include "dialogs/ChangeCol.h"
+#include "dialogs/GForm.h"
+#include "dialogs/dt.h"
+#include "resources/ResourceStrings.h"
+#include "setup/NumberText.h"
+#include "widgets/DialogRecorder.h"
+#include "widgets/Msgdlg.h"
+
+using namespace kelvara;
+
+namespace {
+
+/// The Sun and the Earth on the x axis, the Earth moving along y: a run that goes on.
+ParameterPage SunAndEarth() {
+  ParameterPage page;
+  page.bodyCount = 2;
+  const char* rows[2][4] = {{"Sun", "1.989E30", "696000", "0"},
+                            {"Earth", "5.97E24", "6371", "1.496E8"}};
+  for (int row = 1; row <= 2; ++row) {
+    auto& cells = page.grid[static_cast<size_t>(row)];
+    cells[kColName] = rows[row - 1][0];
+    cells[kColMass] = rows[row - 1][1];
+    cells[kColRadius] = rows[row - 1][2];
+    cells[kColX] = rows[row - 1][3];
+    cells[kColY] = "0";
+    cells[kColZ] = "0";
+    cells[kColVx] = "0";
+    cells[kColVy] = row == 2 ? "29780" : "0";
+    cells[kColVz] = "0";
+  }
+  return page;
+}
+
+QString TimeShown(TSimDataForm* form) {
+  return form->View()->StaticText3()->text();
+}
+
+const QString kUndefinedDt = QString::fromUtf8(ResourceString(MessageId::AutomaticDtUndefined));
+
+}  // namespace
+
+class DialogsTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void initTestCase() { test::UseTestSettings(); }
+  void init() { QVERIFY(kit_.Open()); }
+  void cleanup() {
+    SetProcessSeparators(SeparatorsFor('.'));
+    kit_.Close();
+  }
+
+  void numberFormats_data() {
+    QTest::addColumn<bool>("isG");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<char>("decimal");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("dt of 10 s and more: no decimals") << false << 25.4 << '.' << "25";
+    QTest::newRow("dt below 10 s: 4 decimals") << false << 2.5 << '.' << "2.5000";
+    QTest::newRow("small dt") << false << 0.005 << '.' << "0.0050";
+    QTest::newRow("dt with a decimal comma") << false << 0.5 << ',' << "0,5000";
+    QTest::newRow("G of the real world") << true << 6.674e-11 << '.' << "6.674E-11";
+    QTest::newRow("G with a decimal comma") << true << 6.674e-11 << ',' << "6,674E-11";
+    QTest::newRow("negative G, two exponent digits") << true << -2.0 << '.' << "-2.000E+00";
+  }
+  void numberFormats() {
+    QFETCH(bool, isG);
+    QFETCH(double, value);
+    QFETCH(char, decimal);
+    QFETCH(QString, shown);
+    QCOMPARE(isG ? GravConstText(value, decimal) : TimeStepText(value, decimal), shown);
+  }
+
+  void timeStepDialogChecksTypedValues() {
+    TSimDataForm* form = SetUpWindow();
+    TdtForm* dialog = w_->dtForm();
+    dialog->SetWindow(form);
+    dialog->show();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Change time interval dt"));
+    QCOMPARE(dialog->RadioGroup1()->title(), QStringLiteral("Set dt"));
+    QCOMPARE(dialog->StaticText1()->text(), QStringLiteral("dt (seconds): "));
+    QCOMPARE(dialog->Edit1()->accessibleName(), QStringLiteral("dt (seconds):"));
+    QCOMPARE(dialog->Edit1()->toolTip(), QStringLiteral("Current value of dt. "));
+    // A window set up and never started: automatic, and no step yet.
+    QVERIFY(dialog->Automatically()->isChecked());
+    QVERIFY(!dialog->Edit1()->isEnabled());
+    QCOMPARE(dialog->Edit1()->text(), QStringLiteral("0.0000"));
+
+    dialog->Manually()->click();
+    QVERIFY(dialog->Edit1()->isEnabled());
+    QCOMPARE(dialog->focusWidget(), dialog->Edit1());
+    struct Refused {
+      const char* typed;
+      const char* message;
+    };
+    for (const Refused& c :
+         {Refused{"five", "Invalid value for dt"}, Refused{"0", "dt must be greater than 0."},
+          Refused{"-5", "dt must be greater than 0."},
+          Refused{"9.9E-21", "dt must be greater than 0."}}) {
+      recorder_->Clear();
+      dialog->Edit1()->setText(QString::fromLatin1(c.typed));
+      QTest::keyClick(dialog->Edit1(), Qt::Key_Return);
+      QCOMPARE(recorder_->Messages().size(), size_t{1});
+      QCOMPARE(recorder_->Messages()[0].text, QString::fromLatin1(c.message));
+      QCOMPARE(recorder_->Messages()[0].kind, MsgKind::Error);
+      QVERIFY2(dialog->isVisible(), c.typed);
+      QCOMPARE(dialog->focusWidget(), dialog->Edit1());
+      QCOMPARE(form->State().timeStep, 0.0);
+      QVERIFY(!form->State().dtAutomatic);
+    }
+    // Escape does nothing: the dialog has no close box.
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+
+    recorder_->Clear();
+    dialog->Edit1()->setText(QStringLiteral(" 1,0E-20 "));
+    QTest::keyClick(dialog->Edit1(), Qt::Key_Return);
+    QVERIFY(recorder_->Messages().empty());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int{QDialog::Accepted});
+    QCOMPARE(dialog->Edit1()->text(), QStringLiteral("1.0E-20"));
+    QCOMPARE(form->State().timeStep, 1e-20);
+
+    // The next showing reads the window again.
+    dialog->show();
+    QVERIFY(dialog->Manually()->isChecked());
+    QVERIFY(dialog->Edit1()->isEnabled());
+    dialog->Automatically()->click();
+    QVERIFY(!dialog->Edit1()->isEnabled());
+    QCOMPARE(dialog->focusWidget(), dialog->BitBtn1());
+    dialog->hide();
+  }
+
+  void typedStepSwitchesTheVariableStepOff() {
+    TSimDataForm* form = SetUpWindow();
+    w_->OptionsVariabledt1()->trigger();
+    QVERIFY(form->State().variableTimeStep);
+    QVERIFY(!w_->OptionsChangedt1()->isEnabled());
+
+    TdtForm* dialog = w_->dtForm();
+    dialog->SetWindow(form);
+    dialog->show();
+    dialog->Manually()->click();
+    dialog->Edit1()->setText(QStringLiteral("5"));
+    dialog->BitBtn1()->click();
+    QCOMPARE(form->State().timeStep, 5.0);
+    QVERIFY(!form->State().variableTimeStep);
+    QVERIFY(!w_->OptionsVariabledt1()->isChecked());
+    QVERIFY(!w_->OptionsVariabledt1()->isEnabled());
+  }
+
+  void automaticStepWhileRunningTakesEffectAtOnce() {
+    TSimDataForm* form = SetUpWindow();
+    form->ChooseManualTimeStep(5.0L);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->State().running);
+    QCOMPARE(form->State().timeStep, 5.0);
+
+    // Through the menu item, as the user opens it: the dialog is modal.
+    QTimer::singleShot(0, this, [] {
+      auto* dialog = qobject_cast<TdtForm*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      dialog->Automatically()->click();
+      QTest::keyClick(dialog->BitBtn1(), Qt::Key_Return);
+    });
+    w_->OptionsChangedt1()->trigger();
+    QVERIFY(form->State().dtAutomatic);
+    const double automatic = form->State().timeStep;
+    QVERIFY(automatic != 5.0);
+    QVERIFY(UsableTimeStep(automatic));
+    const QString shown = TimeShown(form);
+    QTRY_VERIFY(TimeShown(form) != shown);
+    QVERIFY(form->State().running);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+  }
+
+  void gDialogShowsTakesAndRefuses() {
+    SetProcessSeparators(SeparatorsFor(','));
+    TSimDataForm* form = SetUpWindow();
+    TChangeGForm* dialog = w_->ChangeGForm();
+    dialog->SetWindow(form);
+    dialog->show();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Gravitational constant"));
+    QCOMPARE(dialog->Edit1()->text(), QStringLiteral("6,674E-11"));
+    QCOMPARE(dialog->Edit1()->accessibleName(), QStringLiteral("G:"));
+    QCOMPARE(dialog->BitBtn1()->toolTip(), QStringLiteral("Accept the above value for G"));
+    QCOMPARE(dialog->BitBtn3()->text(), QStringLiteral("Default"));
+
+    dialog->Edit1()->setText(QStringLiteral("big"));
+    QTest::keyClick(dialog->Edit1(), Qt::Key_Return);
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(recorder_->Messages()[0].text, QStringLiteral("Invalid value for G."));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->focusWidget(), dialog->Edit1());
+    QCOMPARE(form->State().gravConst, kDefaultGravConst);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+
+    dialog->Edit1()->setText(QStringLiteral("1.5e-10"));
+    dialog->BitBtn1()->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(form->State().gravConst, 1.5e-10);
+    QCOMPARE(dialog->Edit1()->text(), QStringLiteral("1,5e-10"));
+
+    // Default writes the real value; only OK stores it, exactly.
+    dialog->show();
+    QCOMPARE(dialog->Edit1()->text(), QStringLiteral("1,500E-10"));
+    dialog->BitBtn3()->click();
+    QCOMPARE(dialog->Edit1()->text(), QStringLiteral("6,674E-11"));
+    QCOMPARE(form->State().gravConst, 1.5e-10);
+    dialog->BitBtn1()->click();
+    QCOMPARE(form->State().gravConst, 6.674e-11);
+  }
+
+  // With G zero or below the automatic step cannot be computed: the user is told, and the
+  // stepping loop never gets a step that is not finite and positive.
+  void gZeroOrBelowInAStoppedWindow_data() { GValues(); }
+  void gZeroOrBelowInAStoppedWindow() {
+    QFETCH(QString, g);
+    TSimDataForm* form = SetUpWindow();
+    ChangeG(form, g);
+    QVERIFY(form->State().dtAutomatic);
+
+    // Start has no step to keep: it is refused and the window stays stopped.
+    const QString startCaption = w_->SimulationStart1()->text();
+    const bool editEnabled = w_->OptionsEditParameters1()->isEnabled();
+    w_->SimulationStart1Execute();
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(recorder_->Messages()[0].text, kUndefinedDt);
+    QVERIFY(!form->State().running);
+    QVERIFY(!form->State().runStarted);
+    QCOMPARE(form->State().timeStep, 0.0);
+    QCOMPARE(w_->SimulationStart1()->text(), startCaption);
+    QCOMPARE(w_->OptionsEditParameters1()->isEnabled(), editEnabled);
+
+    // "Automatically" keeps the step (none) and says why.
+    recorder_->Clear();
+    ChooseAutomatic(form);
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(recorder_->Messages()[0].text, kUndefinedDt);
+    QCOMPARE(form->State().timeStep, 0.0);
+
+    // A typed step lets the run go, also with the variable step, which keeps it.
+    form->ChooseManualTimeStep(60.0L);
+    w_->OptionsVariabledt1()->trigger();
+    QVERIFY(form->State().variableTimeStep);
+    recorder_->Clear();
+    w_->SimulationStart1Execute();
+    QVERIFY(recorder_->Messages().empty());
+    QVERIFY(form->State().running);
+    WaitForPaintings(form, 3);
+    QCOMPARE(form->State().timeStep, 60.0);
+    QVERIFY(form->State().running);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+  }
+
+  void gZeroOrBelowInARunningWindow_data() { GValues(); }
+  void gZeroOrBelowInARunningWindow() {
+    QFETCH(QString, g);
+    TSimDataForm* form = SetUpWindow();
+    w_->SimulationStart1Execute();
+    QVERIFY(form->State().running);
+    QVERIFY(UsableTimeStep(form->State().timeStep));
+
+    ChangeG(form, g);
+    const double dt = form->State().timeStep;
+    // "Automatically" keeps the step and tells why; the run goes on with it.
+    ChooseAutomatic(form);
+    QCOMPARE(recorder_->Messages().size(), size_t{1});
+    QCOMPARE(recorder_->Messages()[0].text, kUndefinedDt);
+    QCOMPARE(form->State().timeStep, dt);
+    WaitForPaintings(form, 2);
+    QCOMPARE(form->State().timeStep, dt);
+    QVERIFY(form->State().running);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+    QVERIFY(recorder_->Messages().size() == 1);
+  }
+
+  void colourStripGeometry_data() {
+    QTest::addColumn<int>("bodies");
+    QTest::addColumn<int>("stripWidth");
+    QTest::addColumn<int>("dialogWidth");
+    QTest::newRow("2 bodies: the smallest width") << 2 << 81 << 240;
+    QTest::newRow("10 bodies") << 10 << 377 << 427;
+  }
+  void colourStripGeometry() {
+    QFETCH(int, bodies);
+    QFETCH(int, stripWidth);
+    QFETCH(int, dialogWidth);
+    QCOMPARE(ColourStripWidth(bodies), stripWidth);
+    QCOMPARE(ChangeColDialogWidth(bodies), dialogWidth);
+    // Each cell begins with its gap: a press there chooses that cell's body; the gap right of
+    // the last cell is the centre of mass's slot.
+    QCOMPARE(ColourSlotAt(0), 1);
+    QCOMPARE(ColourSlotAt(36), 1);
+    QCOMPARE(ColourSlotAt(37), 2);
+    QCOMPARE(ColourSlotAt(stripWidth - 1), bodies + 1);
+    QCOMPARE(ColourPictureArea(2), QRect(44, 7, 30, 30));
+    QCOMPARE(ColourBarLine(2), QLine(47, 46, 72, 46));
+  }
+
+  void trackColourDialogAsksForTheClickedSlot() {
+    TSimDataForm* form = SetUpWindow();
+    const ViewSettings& view = form->DisplaySettings();
+    const Colour sun = view.bodyColour[1];
+    const Colour centre = view.bodyColour[3];
+    TChangeColForm dialog(*form);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Change colors of tracks"));
+    QCOMPARE(dialog.width(), 240);
+    QCOMPARE(dialog.PaintBox1()->geometry(), QRect(79, 24, 81, 55));
+    QCOMPARE(dialog.OKBtn()->geometry(), QRect(87, 100, 65, 27));
+    QCOMPARE(dialog.PaintBox1()->toolTip(),
+             QStringLiteral("Click on a body to change the color of its track"));
+
+    // Cancel changes nothing; the question starts at the body's colour.
+    dialogs_->AnswerColour(std::nullopt);
+    QTest::mouseClick(dialog.PaintBox1(), Qt::LeftButton, {}, QPoint(3, 20));
+    QCOMPARE(dialogs_->Asked(DialogKind::Colour), 1);
+    QCOMPARE(dialogs_->Last(DialogKind::Colour)->colour.initial, ToQColor(sun));
+    QCOMPARE(view.bodyColour[1], sun);
+
+    // The gap left of a picture is that picture's body.
+    dialogs_->AnswerColour(QColor(255, 0, 0));
+    QTest::mouseClick(dialog.PaintBox1(), Qt::LeftButton, {}, QPoint(3, 20));
+    QCOMPARE(view.bodyColour[1], RgbColour(255, 0, 0));
+
+    // Right of the last cell: the centre of mass.
+    dialogs_->AnswerColour(QColor(0, 255, 0));
+    QTest::mouseClick(dialog.PaintBox1(), Qt::LeftButton, {}, QPoint(78, 20));
+    QCOMPARE(dialogs_->Last(DialogKind::Colour)->colour.initial, ToQColor(centre));
+    QCOMPARE(view.bodyColour[3], RgbColour(0, 255, 0));
+
+    // The keys choose as the mouse does: Right marks the Earth, Space asks for its colour.
+    dialogs_->AnswerColour(QColor(0, 0, 255));
+    dialog.PaintBox1()->setFocus();
+    QTest::keyClick(dialog.PaintBox1(), Qt::Key_Right);
+    QTest::keyClick(dialog.PaintBox1(), Qt::Key_Space);
+    QCOMPARE(view.bodyColour[2], RgbColour(0, 0, 255));
+    QCOMPARE(dialogs_->Asked(DialogKind::Colour), 4);
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+  }
+
+  void trackColourWhileRunning() {
+    TSimDataForm* form = SetUpWindow();
+    w_->SimulationStart1Execute();
+    QVERIFY(form->State().running);
+    // Through the menu item: a new modal dialog, its strip clicked on the Earth.
+    dialogs_->AnswerColour(QColor(255, 0, 255));
+    QTimer::singleShot(0, this, [] {
+      auto* dialog = qobject_cast<TChangeColForm*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QTest::mouseClick(dialog->PaintBox1(), Qt::LeftButton, {}, QPoint(50, 20));
+      dialog->OKBtn()->click();
+    });
+    w_->OptionsChangeTrackColors1()->trigger();
+    QCOMPARE(form->DisplaySettings().bodyColour[2], RgbColour(255, 0, 255));
+    QVERIFY(form->State().running);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+  }
+
+ private:
+  TSimDataForm* SetUpWindow() {
+    w_->FileNew1Execute();
+    TSimDataForm* form = w_->ActiveSimWindow();
+    form->Parameters()->WritePage(SunAndEarth());
+    if (!form->OKBtnClick())
+      return nullptr;
+    recorder_->Clear();
+    return form;
+  }
+
+  /// Waits until the time read-out has changed `count` times (one painting step each).
+  void WaitForPaintings(TSimDataForm* form, int count) {
+    for (int painting = 0; painting < count; ++painting) {
+      const QString shown = TimeShown(form);
+      QTRY_VERIFY(TimeShown(form) != shown);
+    }
+  }
+
+  void GValues() {
+    QTest::addColumn<QString>("g");
+    QTest::newRow("zero") << QStringLiteral("0");
+    QTest::newRow("negative") << QStringLiteral("-6.674E-11");
+  }
+
+  /// G through its dialog, as typed.
+  void ChangeG(TSimDataForm* form, const QString& g) {
+    TChangeGForm* dialog = w_->ChangeGForm();
+    dialog->SetWindow(form);
+    dialog->show();
+    dialog->Edit1()->setText(g);
+    dialog->BitBtn1()->click();
+    QVERIFY(!dialog->isVisible());
+  }
+
+  /// "Automatically" and OK in the time-step dialog; the dialog closes.
+  void ChooseAutomatic(TSimDataForm* form) {
+    TdtForm* dialog = w_->dtForm();
+    dialog->SetWindow(form);
+    dialog->show();
+    dialog->Automatically()->click();
+    dialog->BitBtn1()->click();
+    QVERIFY(!dialog->isVisible());
+  }
+
+  test::MainWindowKit kit_;
+  std::unique_ptr<MessageRecorder>& recorder_ = kit_.recorder;
+  std::unique_ptr<DialogRecorder>& dialogs_ = kit_.dialogs;
+  std::unique_ptr<THovedVindu>& w_ = kit_.window;
+};
+
+QTEST_MAIN(DialogsTest)
+#include "test_dialogs.moc"
