@@ -16,6 +16,7 @@
 
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "view/QtColour.h"
 
 namespace kelvara {
 namespace {
@@ -152,15 +153,6 @@ QColor GridCellBackground(int column, int row) {
     default:
       return {206, 255, 255};
   }
-}
-
-QColor ToQColor(Colour colour) {
-  return {static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-          static_cast<int>((colour >> 16) & 0xFFu)};
-}
-
-Colour FromQColor(const QColor& colour) {
-  return RgbColour(colour.red(), colour.green(), colour.blue());
 }
 
 QString ColourName(Colour colour) {

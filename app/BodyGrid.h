@@ -33,10 +33,6 @@ int GridFontPointSize(int dpi, bool header);
 /// Background of a body grid cell (row 0 is the header).
 QColor GridCellBackground(int column, int row);
 
-/// Colour 0x00BBGGRR as a QColor, and back.
-QColor ToQColor(Colour colour);
-Colour FromQColor(const QColor& colour);
-
 /// The name of a colour for screen readers: the nearest of the string table's named colours.
 QString ColourName(Colour colour);
 

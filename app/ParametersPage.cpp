@@ -20,6 +20,7 @@
 #include "app/Msgdlg.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "view/QtColour.h"
 
 static void InitPresetResources() {
   Q_INIT_RESOURCE(presets);

@@ -26,6 +26,7 @@
 #include "resources/GraphStrings.h"
 #include "setup/FileAccess.h"
 #include "view/LocalPath.h"
+#include "view/QtColour.h"
 
 namespace kelvara {
 
@@ -38,11 +39,6 @@ GraphSaveDialog& SaveDialogHook() {
 
 QString StandardSaveDialog(QWidget* parent, const QString& caption, const QString& filter) {
   return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
-}
-
-QColor ToQColor(Colour c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
 }
 
 char DecimalPoint() {

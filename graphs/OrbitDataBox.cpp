@@ -14,6 +14,7 @@
 
 #include "app/Msgdlg.h"
 #include "app/Settings.h"
+#include "view/QtColour.h"
 
 namespace kelvara {
 
@@ -35,8 +36,7 @@ QFont ReadoutFont() {
 }
 
 QColor ReadoutBackground() {
-  return QColor(kOrbitDataBackground & 0xFF, (kOrbitDataBackground >> 8) & 0xFF,
-                (kOrbitDataBackground >> 16) & 0xFF);
+  return ToQColor(kOrbitDataBackground);
 }
 
 /// Gives a box the read-out's look: read-only, no word wrap, no scroll bars, its font, tab stop

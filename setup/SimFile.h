@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "view/Colour.h"
+
 namespace kelvara {
 
 inline constexpr size_t kSimFileSize = 4934;
@@ -50,9 +52,9 @@ struct SimFileRecord {
   std::array<std::string, 3> cmVelText = {"0", "0", "0"};
   int32_t anchorCentreOfMass = 0;
   int32_t anchorBody = 0;
-  int32_t windowWidth = 0;                ///< at saving; ignored on reading
-  int32_t windowHeight = 0;               ///< at saving; ignored on reading
-  std::array<uint32_t, 11> bodyColour{};  ///< [0] for body 1; 0x00BBGGRR
+  int32_t windowWidth = 0;              ///< at saving; ignored on reading
+  int32_t windowHeight = 0;             ///< at saving; ignored on reading
+  std::array<Colour, 11> bodyColour{};  ///< [0] for body 1
   bool showTracks = true;
   bool showOrbitProjection = false;
   bool showIntermediatePositions = false;

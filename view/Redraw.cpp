@@ -9,6 +9,7 @@
 
 #include "view/CoordinateSystem.h"
 #include "view/Projection.h"
+#include "view/QtColour.h"
 #include "view/SimulationPage.h"
 #include "view/StarBackground.h"
 
@@ -39,18 +40,6 @@ double Limited(double a, double limit) {
     return limit * a / std::fabs(a);
   }
   return a;
-}
-
-QRgb Opaque(Colour c) {
-  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-              static_cast<int>((c >> 16) & 0xFF));
-}
-
-Colour HalfIntensity(Colour c) {
-  const auto half = [](uint32_t channel) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(channel) * 0.5));
-  };
-  return RgbColour(half(c & 0xFF), half((c >> 8) & 0xFF), half((c >> 16) & 0xFF));
 }
 
 QString StripZeros(QString text) {
@@ -227,9 +216,9 @@ void SimulationPage::ReplayTrack(const SimulationState& s, ViewSettings& view, i
     return view.perspective ? perspective(rel) : ProjectPoint2D(rel, view, ProjectionLimit::Redraw);
   };
   const double distance = view.viewDistance * view.scale;
-  const QRgb colour = Opaque(view.bodyColour[i]);
-  const QRgb halfColour = Opaque(HalfIntensity(view.bodyColour[i]));
-  const QRgb projectionDot = Opaque(view.orbitProjectionColour);
+  const QRgb colour = ToQRgb(view.bodyColour[i]);
+  const QRgb halfColour = ToQRgb(HalfIntensity(view.bodyColour[i]));
+  const QRgb projectionDot = ToQRgb(view.orbitProjectionColour);
   const int r = view.screenRadius[i];
 
   QPainter frame;

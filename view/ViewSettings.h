@@ -6,16 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "view/Colour.h"
+
 namespace kelvara {
 
 inline constexpr int kViewSlots = 12;  ///< index 0 unused, 1..11 used
-
-/// A colour as 0x00BBGGRR.
-using Colour = uint32_t;
-
-constexpr Colour RgbColour(int r, int g, int b) {
-  return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
-}
 
 /// Default colours of bodies 1..10 (slot 0 and 11 unused).
 inline constexpr std::array<Colour, kViewSlots> kDefaultBodyColours = {

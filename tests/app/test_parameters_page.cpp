@@ -24,6 +24,7 @@
 #include "app/ParametersPage.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "view/QtColour.h"
 
 using namespace kelvara;
 
