@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -19,28 +18,6 @@ namespace {
 constexpr int32_t kNotVisible = -20000;  ///< a last position that was not visible
 constexpr int kMarkRadius = 6;           ///< [px] the centre-of-mass mark in 3D
 constexpr double kRedrawLimit = 20000;   ///< [px] largest offset of a redrawn point
-
-/// origin + round(offset), saturated into the int32 range (NaN gives 0).
-int32_t PixelFrom(int32_t origin, double offset) {
-  const double x = static_cast<double>(origin) + std::nearbyint(offset);
-  if (std::isnan(x)) {
-    return 0;
-  }
-  if (x >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
-    return std::numeric_limits<int32_t>::max();
-  }
-  if (x <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
-    return std::numeric_limits<int32_t>::min();
-  }
-  return static_cast<int32_t>(x);
-}
-
-double Limited(double a, double limit) {
-  if (std::fabs(a) > limit) {
-    return limit * a / std::fabs(a);
-  }
-  return a;
-}
 
 QString StripZeros(QString text) {
   if (text.contains(QLatin1Char('.'))) {
