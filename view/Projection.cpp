@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kLiveLimit2D = 30000.0;  ///< [px] from the origin
 constexpr double kLimit3D = 20000.0;      ///< [px] from the origin, painting and redraw
-constexpr double kRedrawLimit = 20000.0;  ///< [px] from the origin
-constexpr int32_t kCentreOfMassRadius = 6;
 constexpr int32_t kEnlargedMinimumRadius = 10;
 constexpr int32_t kMinimumRadius = 2;
 constexpr int32_t kMarginCentreOfMass = 5;  ///< [px]

@@ -15,6 +15,9 @@
 
 namespace kelvara {
 
+inline constexpr double kRedrawLimit = 20000.0;    ///< [px] largest offset of a redrawn point
+inline constexpr int32_t kCentreOfMassRadius = 6;  ///< [px] the centre-of-mass mark
+
 /// Rounds a positive number to one significant digit (halves to even): 96 → 100, 0.034 → 0.03.
 /// A negative number is rounded as its magnitude; NaN and infinities come back unchanged.
 double RoundToOneDigit(double x);

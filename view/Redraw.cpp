@@ -15,10 +15,6 @@
 namespace kelvara {
 namespace {
 
-constexpr int32_t kNotVisible = -20000;  ///< a last position that was not visible
-constexpr int kMarkRadius = 6;           ///< [px] the centre-of-mass mark in 3D
-constexpr double kRedrawLimit = 20000;   ///< [px] largest offset of a redrawn point
-
 QString StripZeros(QString text) {
   if (text.contains(QLatin1Char('.'))) {
     while (text.endsWith(QLatin1Char('0'))) {
@@ -292,7 +288,7 @@ void SimulationPage::RedrawFromHistory(const SimulationState& s, ViewSettings& v
       continue;
     }
     if (view.perspective) {
-      int32_t radius = kMarkRadius;
+      int32_t radius = kCentreOfMassRadius;
       if (f <= n) {
         radius = view.screenRadius[f];
         ProjectPoint3D(RelativePosition(s, view, f), view, ProjectionLimit::Redraw, s.radius[f],

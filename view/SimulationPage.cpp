@@ -22,11 +22,9 @@ constexpr int kHistoryRecords = 320000;         ///< position records in all, ro
 constexpr int kImageSize3D = 200;               ///< [px] body images in the perspective view
 constexpr int kBallPictureSize = 20;            ///< [px] the drawn ball kept as a body's picture
 constexpr int kMarkSize = 12;                   ///< [px] the centre-of-mass mark
-constexpr int kMarkRadius = 6;                  ///< [px]
 constexpr int kDarkThreshold = 50;              ///< picture pixels darker than this become black
 constexpr int32_t kArrowSpacingSquared = 1600;  ///< (40 px)² moved before new arrows
 constexpr int kPaintInterval = 2000;            ///< integration steps per painting step
-constexpr int32_t kNotVisible = -20000;         ///< a last position that was not visible
 constexpr double kSecondsPerYear = 31558460;
 constexpr double kDaysPerYear = 365.26;
 
@@ -275,8 +273,8 @@ bool SimulationPage::TilordnBilder(const SimulationState& s, ViewSettings& view,
   }
   if (!s.runStarted) {
     MakeCentreOfMassMark(n);
-    view.screenRadius[n + 1] = kMarkRadius;
-    view.lastScreenRadius[n + 1] = kMarkRadius;
+    view.screenRadius[n + 1] = kCentreOfMassRadius;
+    view.lastScreenRadius[n + 1] = kCentreOfMassRadius;
   }
   return zoomLimitReached;
 }

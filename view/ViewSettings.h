@@ -27,6 +27,9 @@ inline constexpr std::array<Colour, kViewSlots> kDefaultBodyColours = {
     RgbColour(0, 255, 0),      // lime
     0};
 
+/// lastScreenX and lastScreenY of a point that was not visible.
+inline constexpr int32_t kNotVisible = -20000;
+
 /// Where the reference point sits in the drawing area.
 enum class Anchor : int32_t { Center = 0, Left = 1, Bottom = 2, Corner = 3 };
 
@@ -50,6 +53,7 @@ struct ViewSettings {
   std::array<int32_t, kViewSlots> screenRadius{};
   std::array<int32_t, kViewSlots> lastScreenRadius{};
   std::array<int32_t, kViewSlots> screenX{}, screenY{};
+  /// The last painted position; kNotVisible where the point was not visible.
   std::array<int32_t, kViewSlots> lastScreenX{}, lastScreenY{};
   double velocityScale = 0.0;      ///< pixels per m/s
   double accelerationScale = 0.0;  ///< pixels per m/s²
