@@ -213,19 +213,7 @@ Situation TSimDataForm::CurrentSituation() const {
   w.openedReadOnly = openedReadOnly;
   w.hasActivityPage = hasActivityPage;
   w.orbitDataShown = view.orbitDataShown;
-  w.showTime = view.showTime;
-  w.showCentreOfMass = view.showCentreOfMass;
-  w.showTracks = view.showTracks;
-  w.showStartPositions = view.showStartPositions;
-  w.showIntermediatePositions = view.showIntermediatePositions;
-  w.showSpeeds = view.showSpeeds;
-  w.showAccelerations = view.showAccelerations;
-  w.showDistances = view.showDistances;
-  w.showEnergies = view.showEnergies;
-  w.showVelocityVectors = view.showVelocityVectors;
-  w.showAccelerationVectors = view.showAccelerationVectors;
-  w.showOrbitProjection = view.showOrbitProjection;
-  w.timeInSeconds = view.timeInSeconds;
+  w.Switches() = view.Switches();
   return w;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // How one simulation window shows its simulation: projection, placement, scale, screen radii,
-// arrow scales, display switches and colours. Arrays indexed by body run 1..11; entry n+1 is the
-// centre of mass.
+// arrow scales, display switches (the base DisplaySwitches) and colours. Arrays indexed by body
+// run 1..11; entry n+1 is the centre of mass.
 
 #include <array>
 #include <cstdint>
 
 #include "view/Colour.h"
+#include "view/DisplaySwitches.h"
 
 namespace kelvara {
 
@@ -33,7 +34,7 @@ inline constexpr int32_t kNotVisible = -20000;
 /// Where the reference point sits in the drawing area.
 enum class Anchor : int32_t { Center = 0, Left = 1, Bottom = 2, Corner = 3 };
 
-struct ViewSettings {
+struct ViewSettings : DisplaySwitches {
   // Projection and placement.
   int32_t projectionPlane = 1;  ///< 1 xy, 2 xz, 3 yz, 4 perspective 3D
   bool perspective = false;     ///< projectionPlane == 4
@@ -58,24 +59,7 @@ struct ViewSettings {
   double velocityScale = 0.0;      ///< pixels per m/s
   double accelerationScale = 0.0;  ///< pixels per m/s²
 
-  // Display switches.
-  bool showTime = true;
-  bool showTracks = true;
-  bool showCentreOfMass = false;
-  bool showStartPositions = false;
-  bool showIntermediatePositions = false;
-  bool showSpeeds = false;
-  bool showAccelerations = false;
-  bool showDistances = false;
-  bool showEnergies = false;
-  bool showVelocityVectors = false;
-  bool showAccelerationVectors = false;
-  bool showOrbitProjection = false;
-  bool showCoordinateSystem = false;
-  bool showStellarBackground = false;
-  bool showGraphs = false;
-  bool timeInSeconds = true;
-  bool orbitDataShown = false;
+  bool orbitDataShown = false;  ///< the read-out box is on the page
 
   // Colours.
   std::array<Colour, kViewSlots> bodyColour = kDefaultBodyColours;
