@@ -129,6 +129,10 @@ class BodyGrid : public QTableWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  /// The item that holds the text of cell (column, row): a title section's for row 0 or
+  /// column 0, the body cell's otherwise; nullptr for the corner (cornerText_ holds its text).
+  QTableWidgetItem* TextItem(int column, int row) const;
+
   bool alwaysShowEditor_ = false;
   QString cornerText_;  ///< the title of the number column ("No")
 };
