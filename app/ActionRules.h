@@ -5,11 +5,12 @@
 #include <array>
 
 #include "app/ActionTable.h"
+#include "view/DisplaySwitches.h"
 
 namespace kelvara {
 
-/// What the rules look at for the active simulation window W.
-struct Situation {
+/// What the rules look at for the active simulation window W, its display switches included.
+struct Situation : DisplaySwitches {
   bool simulationPageCurrent = false;   ///< S
   bool parametersPageCurrent = false;   ///< P
   bool activitiesSheetVisible = false;  ///< A
@@ -23,20 +24,6 @@ struct Situation {
   bool openedReadOnly = false;
   bool hasActivityPage = false;
   bool orbitDataShown = false;
-  // The window's display switches.
-  bool showTime = false;
-  bool showCentreOfMass = false;
-  bool showTracks = false;
-  bool showStartPositions = false;
-  bool showIntermediatePositions = false;
-  bool showSpeeds = false;
-  bool showAccelerations = false;
-  bool showDistances = false;
-  bool showEnergies = false;
-  bool showVelocityVectors = false;
-  bool showAccelerationVectors = false;
-  bool showOrbitProjection = false;
-  bool timeInSeconds = true;
 };
 
 /// The states the rules set: every action's enabled and checked state, the Start/Stop caption and

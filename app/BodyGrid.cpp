@@ -15,6 +15,7 @@
 
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "view/QtColour.h"
 
 namespace kelvara {
 namespace {
@@ -138,15 +139,6 @@ QColor GridCellBackground(int column, int row) {
     default:
       return {206, 255, 255};
   }
-}
-
-QColor ToQColor(Colour colour) {
-  return {static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
-          static_cast<int>((colour >> 16) & 0xFFu)};
-}
-
-Colour FromQColor(const QColor& colour) {
-  return RgbColour(colour.red(), colour.green(), colour.blue());
 }
 
 QString ColourName(Colour colour) {
@@ -326,18 +318,24 @@ QTableWidgetItem* BodyGrid::Cell(int column, int row) const {
   return item(row - 1, column - 1);
 }
 
+QTableWidgetItem* BodyGrid::TextItem(int column, int row) const {
+  if (row == 0 && column == 0) {
+    return nullptr;
+  }
+  if (row == 0) {
+    return horizontalHeaderItem(column - 1);
+  }
+  if (column == 0) {
+    return verticalHeaderItem(row - 1);
+  }
+  return Cell(column, row);
+}
+
 QString BodyGrid::CellText(int column, int row) const {
   if (row == 0 && column == 0) {
     return cornerText_;
   }
-  const QTableWidgetItem* cell = nullptr;
-  if (row == 0) {
-    cell = horizontalHeaderItem(column - 1);
-  } else if (column == 0) {
-    cell = verticalHeaderItem(row - 1);
-  } else {
-    cell = Cell(column, row);
-  }
+  const QTableWidgetItem* cell = TextItem(column, row);
   return cell != nullptr ? cell->text() : QString();
 }
 
@@ -350,15 +348,7 @@ void BodyGrid::SetCellText(int column, int row, const QString& text) {
     }
     return;
   }
-  QTableWidgetItem* cell = nullptr;
-  if (row == 0) {
-    cell = horizontalHeaderItem(column - 1);
-  } else if (column == 0) {
-    cell = verticalHeaderItem(row - 1);
-  } else {
-    cell = Cell(column, row);
-  }
-  if (cell != nullptr) {
+  if (QTableWidgetItem* cell = TextItem(column, row)) {
     cell->setText(text);
   }
 }

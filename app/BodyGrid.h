@@ -31,10 +31,6 @@ int GridFontPointSize(int dpi, bool header);
 /// Background of a body grid cell (row 0 is the header).
 QColor GridCellBackground(int column, int row);
 
-/// Colour 0x00BBGGRR as a QColor, and back.
-QColor ToQColor(Colour colour);
-Colour FromQColor(const QColor& colour);
-
 /// The name of a colour for screen readers: the nearest of the string table's named colours.
 QString ColourName(Colour colour);
 
@@ -122,6 +118,10 @@ class BodyGrid : public QTableWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  /// The item that holds the text of cell (column, row): a title section's for row 0 or
+  /// column 0, the body cell's otherwise; nullptr for the corner (cornerText_ holds its text).
+  QTableWidgetItem* TextItem(int column, int row) const;
+
   bool alwaysShowEditor_ = false;
   QString cornerText_;  ///< the title of the number column ("No")
 };

@@ -14,6 +14,7 @@
 #include "app/SimFileDialogs.h"
 #include "resources/CommonStrings.h"
 #include "resources/FileStrings.h"
+#include "resources/RunStrings.h"
 #include "setup/SimFile.h"
 #include "widgets/Msgdlg.h"
 #include "widgets/UserDialogs.h"
@@ -32,7 +33,7 @@ void ShowError(MessageId id) {
 /// Whether the caption ends with one of the projection suffixes (a set-up has put it there).
 bool HasProjectionSuffix(const QString& caption) {
   for (int plane = 1; plane <= kLastPlane; ++plane)
-    if (caption.endsWith(ProjectionSuffixText(plane)))
+    if (caption.endsWith(ProjectionSuffix(plane)))
       return true;
   return false;
 }
@@ -191,7 +192,7 @@ QString WindowName(const TSimDataForm& form) {
     return CaptionOfFile(file->FileName());
   QString caption = form.windowTitle();
   for (int plane = 1; plane <= 4; ++plane) {
-    const QString suffix = ProjectionSuffixText(plane);
+    const QString suffix = ProjectionSuffix(plane);
     if (caption.endsWith(suffix))
       caption.chop(suffix.size());
   }
@@ -246,7 +247,7 @@ int LagreFil(THovedVindu& main, TSimDataForm& form, const std::filesystem::path&
     return errorCode != 0 ? errorCode : EIO;
 
   const QString suffix = ProjectionPlaneKnown(form)
-                             ? ProjectionSuffixText(form.DisplaySettings().projectionPlane)
+                             ? ProjectionSuffix(form.DisplaySettings().projectionPlane)
                              : QString();
   SetCaption(main, form, CaptionOfFile(DisplayName(path)) + suffix);
   MarkSaved(main, form);

@@ -18,6 +18,7 @@
 #include "app/BodyGrid.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "view/QtColour.h"
 #include "widgets/DefaultButtonKeys.h"
 #include "widgets/Msgdlg.h"
 #include "widgets/UserDialogs.h"

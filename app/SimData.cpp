@@ -215,19 +215,7 @@ Situation TSimDataForm::CurrentSituation() const {
   w.openedReadOnly = openedReadOnly;
   w.hasActivityPage = hasActivityPage;
   w.orbitDataShown = view_.orbitDataShown;
-  w.showTime = view_.showTime;
-  w.showCentreOfMass = view_.showCentreOfMass;
-  w.showTracks = view_.showTracks;
-  w.showStartPositions = view_.showStartPositions;
-  w.showIntermediatePositions = view_.showIntermediatePositions;
-  w.showSpeeds = view_.showSpeeds;
-  w.showAccelerations = view_.showAccelerations;
-  w.showDistances = view_.showDistances;
-  w.showEnergies = view_.showEnergies;
-  w.showVelocityVectors = view_.showVelocityVectors;
-  w.showAccelerationVectors = view_.showAccelerationVectors;
-  w.showOrbitProjection = view_.showOrbitProjection;
-  w.timeInSeconds = view_.timeInSeconds;
+  w.Switches() = view_.Switches();
   return w;
 }
 

@@ -12,6 +12,7 @@
 #include "app/SimData.h"
 #include "resources/CommonStrings.h"
 #include "resources/DialogStrings.h"
+#include "view/QtColour.h"
 
 namespace kelvara {
 

@@ -238,7 +238,7 @@ double Luminance(double r, double g, double b) {
 }  // namespace
 
 double ContrastWithWhite(Colour colour) {
-  const double l = Luminance(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  const double l = Luminance(RedOf(colour), GreenOf(colour), BlueOf(colour));
   return 1.05 / (l + 0.05);
 }
 
@@ -246,7 +246,7 @@ Colour ReadableLineColour(Colour colour) {
   constexpr double kMinContrast = 3.0;
   if (ContrastWithWhite(colour) >= kMinContrast)
     return colour;
-  const double r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  const double r = RedOf(colour), g = GreenOf(colour), b = BlueOf(colour);
   for (double f = 0.98; f > 0; f -= 0.02) {
     const Colour darker =
         RgbColour(static_cast<int>(std::lround(r * f)), static_cast<int>(std::lround(g * f)),

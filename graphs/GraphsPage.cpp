@@ -24,17 +24,13 @@
 #include "resources/GraphStrings.h"
 #include "setup/FileAccess.h"
 #include "view/LocalPath.h"
+#include "view/QtColour.h"
 #include "widgets/Msgdlg.h"
 #include "widgets/UserDialogs.h"
 
 namespace kelvara {
 
 namespace {
-
-QColor ToQColor(Colour c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
 
 char DecimalPoint() {
   const QString point = QLocale().decimalPoint();

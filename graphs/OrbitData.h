@@ -22,7 +22,7 @@ inline constexpr int kOrbitDataLineHeight = 15;   ///< [px]
 inline constexpr int kOrbitDataFontPixels = 11;   ///< font "Arial" [px]
 inline constexpr int kOrbitDataTabStop =
     56;  ///< least tab stop: an 8-letter name of narrow letters [px]
-inline constexpr Colour kOrbitDataBackground = 0xFFF7E3;  ///< 0x00BBGGRR
+inline constexpr Colour kOrbitDataBackground = RgbColour(0xE3, 0xF7, 0xFF);
 
 /// The body names of the read-outs, [1..10] (the parameters page's short names).
 using ShortNames = std::array<std::string, kMaxBodies + 1>;

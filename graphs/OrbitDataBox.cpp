@@ -11,6 +11,7 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "view/QtColour.h"
 #include "widgets/Msgdlg.h"
 #include "widgets/UserDialogs.h"
 
@@ -25,8 +26,7 @@ QFont ReadoutFont() {
 }
 
 QColor ReadoutBackground() {
-  return QColor(kOrbitDataBackground & 0xFF, (kOrbitDataBackground >> 8) & 0xFF,
-                (kOrbitDataBackground >> 16) & 0xFF);
+  return ToQColor(kOrbitDataBackground);
 }
 
 /// Gives a box the read-out's look: read-only, no word wrap, no scroll bars, its font, tab stop

@@ -6,10 +6,6 @@
 
 namespace kelvara {
 
-/// The caption suffix of a projection plane: " - xy plane" (1), " - xz plane" (2),
-/// " - yz plane" (3), " - 3D view" (4); empty for any other value.
-QString ProjectionSuffixText(int projectionPlane);
-
 /// The question before a window with unsaved changes closes: "Save changes to NAME?".
 QString SaveChangesQuestion(const QString& name);
 

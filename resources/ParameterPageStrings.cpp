@@ -77,40 +77,36 @@ constexpr std::array<const char*, static_cast<int>(ParamText::Count_)> kTexts = 
 };
 
 struct ColourText {
-  unsigned int colour;  // 0x00BBGGRR
+  Colour colour;
   const char* name;
 };
 
-constexpr unsigned int Rgb(unsigned int r, unsigned int g, unsigned int b) {
-  return r | (g << 8) | (b << 16);
-}
-
 constexpr std::array<ColourText, 25> kColourNames = {{
-    {Rgb(0, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "black")},
-    {Rgb(255, 255, 255), QT_TRANSLATE_NOOP("ResourceStrings", "white")},
-    {Rgb(128, 128, 128), QT_TRANSLATE_NOOP("ResourceStrings", "grey")},
-    {Rgb(192, 192, 192), QT_TRANSLATE_NOOP("ResourceStrings", "silver")},
-    {Rgb(64, 64, 64), QT_TRANSLATE_NOOP("ResourceStrings", "dark grey")},
-    {Rgb(255, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "red")},
-    {Rgb(128, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "maroon")},
-    {Rgb(165, 42, 42), QT_TRANSLATE_NOOP("ResourceStrings", "brown")},
-    {Rgb(255, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "orange")},
-    {Rgb(255, 186, 117), QT_TRANSLATE_NOOP("ResourceStrings", "light orange")},
-    {Rgb(255, 255, 0), QT_TRANSLATE_NOOP("ResourceStrings", "yellow")},
-    {Rgb(255, 255, 187), QT_TRANSLATE_NOOP("ResourceStrings", "light yellow")},
-    {Rgb(128, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "olive")},
-    {Rgb(0, 255, 0), QT_TRANSLATE_NOOP("ResourceStrings", "lime")},
-    {Rgb(0, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "green")},
-    {Rgb(12, 243, 163), QT_TRANSLATE_NOOP("ResourceStrings", "spring green")},
-    {Rgb(0, 128, 128), QT_TRANSLATE_NOOP("ResourceStrings", "teal")},
-    {Rgb(0, 255, 255), QT_TRANSLATE_NOOP("ResourceStrings", "cyan")},
-    {Rgb(120, 239, 252), QT_TRANSLATE_NOOP("ResourceStrings", "sky blue")},
-    {Rgb(0, 0, 255), QT_TRANSLATE_NOOP("ResourceStrings", "blue")},
-    {Rgb(0, 0, 128), QT_TRANSLATE_NOOP("ResourceStrings", "navy")},
-    {Rgb(128, 0, 128), QT_TRANSLATE_NOOP("ResourceStrings", "purple")},
-    {Rgb(255, 0, 255), QT_TRANSLATE_NOOP("ResourceStrings", "fuchsia")},
-    {Rgb(255, 192, 203), QT_TRANSLATE_NOOP("ResourceStrings", "pink")},
-    {Rgb(160, 100, 255), QT_TRANSLATE_NOOP("ResourceStrings", "violet")},
+    {RgbColour(0, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "black")},
+    {RgbColour(255, 255, 255), QT_TRANSLATE_NOOP("ResourceStrings", "white")},
+    {RgbColour(128, 128, 128), QT_TRANSLATE_NOOP("ResourceStrings", "grey")},
+    {RgbColour(192, 192, 192), QT_TRANSLATE_NOOP("ResourceStrings", "silver")},
+    {RgbColour(64, 64, 64), QT_TRANSLATE_NOOP("ResourceStrings", "dark grey")},
+    {RgbColour(255, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "red")},
+    {RgbColour(128, 0, 0), QT_TRANSLATE_NOOP("ResourceStrings", "maroon")},
+    {RgbColour(165, 42, 42), QT_TRANSLATE_NOOP("ResourceStrings", "brown")},
+    {RgbColour(255, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "orange")},
+    {RgbColour(255, 186, 117), QT_TRANSLATE_NOOP("ResourceStrings", "light orange")},
+    {RgbColour(255, 255, 0), QT_TRANSLATE_NOOP("ResourceStrings", "yellow")},
+    {RgbColour(255, 255, 187), QT_TRANSLATE_NOOP("ResourceStrings", "light yellow")},
+    {RgbColour(128, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "olive")},
+    {RgbColour(0, 255, 0), QT_TRANSLATE_NOOP("ResourceStrings", "lime")},
+    {RgbColour(0, 128, 0), QT_TRANSLATE_NOOP("ResourceStrings", "green")},
+    {RgbColour(12, 243, 163), QT_TRANSLATE_NOOP("ResourceStrings", "spring green")},
+    {RgbColour(0, 128, 128), QT_TRANSLATE_NOOP("ResourceStrings", "teal")},
+    {RgbColour(0, 255, 255), QT_TRANSLATE_NOOP("ResourceStrings", "cyan")},
+    {RgbColour(120, 239, 252), QT_TRANSLATE_NOOP("ResourceStrings", "sky blue")},
+    {RgbColour(0, 0, 255), QT_TRANSLATE_NOOP("ResourceStrings", "blue")},
+    {RgbColour(0, 0, 128), QT_TRANSLATE_NOOP("ResourceStrings", "navy")},
+    {RgbColour(128, 0, 128), QT_TRANSLATE_NOOP("ResourceStrings", "purple")},
+    {RgbColour(255, 0, 255), QT_TRANSLATE_NOOP("ResourceStrings", "fuchsia")},
+    {RgbColour(255, 192, 203), QT_TRANSLATE_NOOP("ResourceStrings", "pink")},
+    {RgbColour(160, 100, 255), QT_TRANSLATE_NOOP("ResourceStrings", "violet")},
 }};
 
 constexpr std::array<const char*, 13> kBodyTexts = {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "view/Colour.h"
+
 namespace kelvara {
 
 enum class ParamText {
@@ -69,7 +71,7 @@ enum class ParamText {
 
 /// One of the named colours that screen readers use for the colour cells.
 struct NamedColour {
-  unsigned int colour;  ///< 0x00BBGGRR
+  Colour colour;
   QString name;
 };
 

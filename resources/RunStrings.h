@@ -26,7 +26,8 @@ enum class RunText {
 /// The translated text of one entry.
 QString RunWindowText(RunText id);
 
-/// The caption suffix of a projection plane 1..4 (xy, xz, yz, 3D); empty outside that range.
+/// The caption suffix of a projection plane: " - xy plane" (1), " - xz plane" (2),
+/// " - yz plane" (3), " - 3D view" (4); empty for any other value.
 QString ProjectionSuffix(int projectionPlane);
 
 }  // namespace kelvara

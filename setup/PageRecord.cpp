@@ -95,23 +95,8 @@ void FillFields(const SimFileRecord& record, ParameterPage& page, const Separato
 void FillView(const SimFileRecord& record, const ParameterPage& page, ViewSettings& view) {
   view.projectionPlane = page.projectionItem + 1;
   view.perspective = view.projectionPlane == kPerspectivePlane;
-  view.showSpeeds = record.showSpeeds;
-  view.showAccelerations = record.showAccelerations;
-  view.showDistances = record.showDistances;
-  view.showEnergies = record.showEnergies;
-  view.showStartPositions = record.showStartPositions;
-  view.showTime = record.showTime;
-  view.showVelocityVectors = record.showVelocityVectors;
-  view.showAccelerationVectors = record.showAccelerationVectors;
-  view.showCentreOfMass = record.showCentreOfMass;
+  view.Switches() = record.Switches();
   view.enlargeSmallBodies = record.enlargeSmallBodies;
-  view.showCoordinateSystem = record.showCoordinateSystem;
-  view.showStellarBackground = record.showStellarBackground;
-  view.showGraphs = record.showGraphs;
-  view.timeInSeconds = record.timeInSeconds;
-  view.showTracks = record.showTracks;
-  view.showOrbitProjection = record.showOrbitProjection;
-  view.showIntermediatePositions = record.showIntermediatePositions;
   for (int i = 1; i < kViewSlots; ++i) {
     view.bodyColour[i] = record.bodyColour[i - 1];
   }
@@ -174,22 +159,13 @@ SimFileRecord RecordFromWindow(const ParameterPage& page, const ViewSettings& vi
   r.viewDistanceText = page.viewDistanceText;
   r.viewAngleText = page.viewAngleText;
 
-  r.showTime = view.showTime;
-  r.showStartPositions = view.showStartPositions;
-  r.showSpeeds = view.showSpeeds;
-  r.showAccelerations = view.showAccelerations;
-  r.showDistances = view.showDistances;
-  r.showEnergies = view.showEnergies;
-  r.showVelocityVectors = view.showVelocityVectors;
-  r.showAccelerationVectors = view.showAccelerationVectors;
-  r.showCentreOfMass = view.showCentreOfMass;
+  r.Switches() = view.Switches();
   // The page's check boxes, so that a window saved before its first set-up keeps them.
   r.showCoordinateSystem = page.coordinateSystem;
   r.showStellarBackground = page.stellarBackground;
   r.showGraphs = page.graphs;
   r.enlargeSmallBodies = !page.scaledSize;
   r.variableTimeStep = s.variableTimeStep.load();
-  r.timeInSeconds = view.timeInSeconds;
   r.cmVelText = page.cmVelText;
   r.anchorCentreOfMass = page.anchorCentreOfMassItem;
   r.anchorBody = page.anchorBodyItem;
@@ -198,9 +174,6 @@ SimFileRecord RecordFromWindow(const ParameterPage& page, const ViewSettings& vi
   for (int i = 1; i < kViewSlots; ++i) {
     r.bodyColour[i - 1] = view.bodyColour[i];
   }
-  r.showTracks = view.showTracks;
-  r.showOrbitProjection = view.showOrbitProjection;
-  r.showIntermediatePositions = view.showIntermediatePositions;
   r.intermediateInterval = fields.intermediateInterval;
   for (int i = 1; i < static_cast<int>(fields.showIntermediateFor.size()); ++i) {
     r.showIntermediateFor[i - 1] = fields.showIntermediateFor[i];

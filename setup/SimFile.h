@@ -10,13 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "view/Colour.h"
+#include "view/DisplaySwitches.h"
+
 namespace kelvara {
 
 inline constexpr size_t kSimFileSize = 4934;
 
-/// The record's fields in file order. Texts are held as UTF-8; the codec converts them from and
-/// to Windows-1252. Arrays of body entries have ten entries, [0] for body 1.
-struct SimFileRecord {
+/// The record's fields: the display switches (the base), the others in file order. Texts are held
+/// as UTF-8; the codec converts them from and to Windows-1252. Arrays of body entries have ten
+/// entries, [0] for body 1.
+struct SimFileRecord : DisplaySwitches {
   int32_t bodyCount = 2;
   std::array<std::string, 10> name{};
   std::array<std::string, 10> radius{};          ///< km
@@ -32,30 +36,14 @@ struct SimFileRecord {
   int32_t projectionPlane = 1;
   std::string viewDistanceText = "0.5";
   std::string viewAngleText = "20";
-  bool showTime = true;
-  bool showStartPositions = false;
-  bool showSpeeds = false;
-  bool showAccelerations = false;
-  bool showDistances = false;
-  bool showEnergies = false;
-  bool showVelocityVectors = false;
-  bool showAccelerationVectors = false;
-  bool showCentreOfMass = false;
-  bool showCoordinateSystem = false;
-  bool showStellarBackground = false;
-  bool showGraphs = false;
   bool variableTimeStep = false;
   bool enlargeSmallBodies = false;
-  bool timeInSeconds = true;
   std::array<std::string, 3> cmVelText = {"0", "0", "0"};
   int32_t anchorCentreOfMass = 0;
   int32_t anchorBody = 0;
-  int32_t windowWidth = 0;                ///< at saving; ignored on reading
-  int32_t windowHeight = 0;               ///< at saving; ignored on reading
-  std::array<uint32_t, 11> bodyColour{};  ///< [0] for body 1; 0x00BBGGRR
-  bool showTracks = true;
-  bool showOrbitProjection = false;
-  bool showIntermediatePositions = false;
+  int32_t windowWidth = 0;                  ///< at saving; ignored on reading
+  int32_t windowHeight = 0;                 ///< at saving; ignored on reading
+  std::array<Colour, 11> bodyColour{};      ///< [0] for body 1
   long double intermediateInterval = 0.0L;  ///< s; 0 = not set
   std::array<bool, 11> showIntermediateFor{};
   long double gravConst = 6.674e-11L;

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "view/Projection.h"
+#include "view/QtColour.h"
 
 namespace kelvara {
 namespace {
@@ -19,11 +20,6 @@ constexpr int kAxisNameRight = 12;  ///< [px] from the right edge
 constexpr int kAxisNameLeft = 8;    ///< [px] right of the vertical axis
 constexpr int kAxisNameTop = 5;     ///< [px]
 constexpr QRgb kGridGrey = 0xFF808080;
-
-QRgb Opaque(Colour c) {
-  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-              static_cast<int>((c >> 16) & 0xFF));
-}
 
 void BeginPlain(QPainter& painter, QImage& image) {
   painter.begin(&image);
@@ -83,7 +79,7 @@ void TegnKSystem(QImage& frame, QImage& trail, const ViewSettings& view) {
   const int w = view.viewWidth;
   const int h = view.viewHeight;
   const int g = GridSpacing(w);
-  const QRgb foreground = Opaque(view.foregroundColour);
+  const QRgb foreground = ToQRgb(view.foregroundColour);
   QPainter painter;
   BeginPlain(painter, frame);
   painter.setPen(QPen(QColor::fromRgb(kGridGrey), 1));

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 
 #include "core/GridNumber.h"
@@ -12,8 +11,6 @@ namespace {
 
 constexpr double kLiveLimit2D = 30000.0;  ///< [px] from the origin
 constexpr double kLimit3D = 20000.0;      ///< [px] from the origin, painting and redraw
-constexpr double kRedrawLimit = 20000.0;  ///< [px] from the origin
-constexpr int32_t kCentreOfMassRadius = 6;
 constexpr int32_t kEnlargedMinimumRadius = 10;
 constexpr int32_t kMinimumRadius = 2;
 constexpr int32_t kMarginCentreOfMass = 5;  ///< [px]
@@ -25,33 +22,6 @@ double PowerOfTen(int k) {
     p = p * 10;
   }
   return p;
-}
-
-/// An integer-valued double saturated into the int32 range.
-int32_t SaturateToInt32(double x) {
-  if (std::isnan(x)) {
-    return 0;
-  }
-  if (x >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
-    return std::numeric_limits<int32_t>::max();
-  }
-  if (x <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
-    return std::numeric_limits<int32_t>::min();
-  }
-  return static_cast<int32_t>(x);
-}
-
-/// origin + round(offset), in double so that an unlimited offset cannot overflow.
-int32_t PixelFrom(int32_t origin, double offset) {
-  return SaturateToInt32(static_cast<double>(origin) + std::nearbyint(offset));
-}
-
-/// If |a| > limit, a = limit × a / |a|.
-double Limited(double a, double limit) {
-  if (std::fabs(a) > limit) {
-    return limit * a / std::fabs(a);
-  }
-  return a;
 }
 
 /// The observer's direction terms of the perspective view: c, s and the distance D [m].
@@ -71,10 +41,6 @@ bool IsPerspective(const ViewSettings& v) {
 }
 
 }  // namespace
-
-int32_t RoundHalfEven(double x) {
-  return SaturateToInt32(std::nearbyint(x));
-}
 
 double RoundToOneDigit(double x) {
   if (x == 0 || !std::isfinite(x)) {

@@ -10,17 +10,17 @@
 #include <string>
 
 #include "core/SimulationState.h"
+#include "view/Pixel.h"
 #include "view/ViewSettings.h"
 
 namespace kelvara {
 
+inline constexpr double kRedrawLimit = 20000.0;    ///< [px] largest offset of a redrawn point
+inline constexpr int32_t kCentreOfMassRadius = 6;  ///< [px] the centre-of-mass mark
+
 /// Rounds a positive number to one significant digit (halves to even): 96 → 100, 0.034 → 0.03.
 /// A negative number is rounded as its magnitude; NaN and infinities come back unchanged.
 double RoundToOneDigit(double x);
-
-/// Rounds to the nearest integer, halves to even; values beyond the int32 range saturate and
-/// NaN gives 0.
-int32_t RoundHalfEven(double x);
 
 /// Automatic scale: 4 × the largest pair distance, rounded to one digit [m].
 double BeregnSkala(const SimulationState& s);

@@ -3,55 +3,17 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <numbers>
 #include <vector>
 
 #include "view/CoordinateSystem.h"
 #include "view/Projection.h"
+#include "view/QtColour.h"
 #include "view/SimulationPage.h"
 #include "view/StarBackground.h"
 
 namespace kelvara {
 namespace {
-
-constexpr int32_t kNotVisible = -20000;  ///< a last position that was not visible
-constexpr int kMarkRadius = 6;           ///< [px] the centre-of-mass mark in 3D
-constexpr double kRedrawLimit = 20000;   ///< [px] largest offset of a redrawn point
-
-/// origin + round(offset), saturated into the int32 range (NaN gives 0).
-int32_t PixelFrom(int32_t origin, double offset) {
-  const double x = static_cast<double>(origin) + std::nearbyint(offset);
-  if (std::isnan(x)) {
-    return 0;
-  }
-  if (x >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
-    return std::numeric_limits<int32_t>::max();
-  }
-  if (x <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
-    return std::numeric_limits<int32_t>::min();
-  }
-  return static_cast<int32_t>(x);
-}
-
-double Limited(double a, double limit) {
-  if (std::fabs(a) > limit) {
-    return limit * a / std::fabs(a);
-  }
-  return a;
-}
-
-QRgb Opaque(Colour c) {
-  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-              static_cast<int>((c >> 16) & 0xFF));
-}
-
-Colour HalfIntensity(Colour c) {
-  const auto half = [](uint32_t channel) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(channel) * 0.5));
-  };
-  return RgbColour(half(c & 0xFF), half((c >> 8) & 0xFF), half((c >> 16) & 0xFF));
-}
 
 QString StripZeros(QString text) {
   if (text.contains(QLatin1Char('.'))) {
@@ -227,9 +189,9 @@ void SimulationPage::ReplayTrack(const SimulationState& s, ViewSettings& view, i
     return view.perspective ? perspective(rel) : ProjectPoint2D(rel, view, ProjectionLimit::Redraw);
   };
   const double distance = view.viewDistance * view.scale;
-  const QRgb colour = Opaque(view.bodyColour[i]);
-  const QRgb halfColour = Opaque(HalfIntensity(view.bodyColour[i]));
-  const QRgb projectionDot = Opaque(view.orbitProjectionColour);
+  const QRgb colour = ToQRgb(view.bodyColour[i]);
+  const QRgb halfColour = ToQRgb(HalfIntensity(view.bodyColour[i]));
+  const QRgb projectionDot = ToQRgb(view.orbitProjectionColour);
   const int r = view.screenRadius[i];
 
   QPainter frame;
@@ -326,7 +288,7 @@ void SimulationPage::RedrawFromHistory(const SimulationState& s, ViewSettings& v
       continue;
     }
     if (view.perspective) {
-      int32_t radius = kMarkRadius;
+      int32_t radius = kCentreOfMassRadius;
       if (f <= n) {
         radius = view.screenRadius[f];
         ProjectPoint3D(RelativePosition(s, view, f), view, ProjectionLimit::Redraw, s.radius[f],

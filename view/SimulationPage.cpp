@@ -12,6 +12,7 @@
 
 #include "view/Jpeg.h"
 #include "view/Projection.h"
+#include "view/QtColour.h"
 #include "view/StarBackground.h"
 
 namespace kelvara {
@@ -21,34 +22,15 @@ constexpr int kHistoryRecords = 320000;         ///< position records in all, ro
 constexpr int kImageSize3D = 200;               ///< [px] body images in the perspective view
 constexpr int kBallPictureSize = 20;            ///< [px] the drawn ball kept as a body's picture
 constexpr int kMarkSize = 12;                   ///< [px] the centre-of-mass mark
-constexpr int kMarkRadius = 6;                  ///< [px]
 constexpr int kDarkThreshold = 50;              ///< picture pixels darker than this become black
 constexpr int32_t kArrowSpacingSquared = 1600;  ///< (40 px)² moved before new arrows
 constexpr int kPaintInterval = 2000;            ///< integration steps per painting step
-constexpr int32_t kNotVisible = -20000;         ///< a last position that was not visible
 constexpr double kSecondsPerYear = 31558460;
 constexpr double kDaysPerYear = 365.26;
 
-/// A colour 0x00BBGGRR as an opaque QRgb.
-QRgb ToRgb(Colour c) {
-  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-              static_cast<int>((c >> 16) & 0xFF));
-}
-
-/// Each of red, green and blue halved and rounded (halves to even).
-QRgb HalfIntensity(Colour c) {
-  const auto half = [](uint32_t channel) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(channel) * 0.5));
-  };
-  return qRgb(half(c & 0xFF), half((c >> 8) & 0xFF), half((c >> 16) & 0xFF));
-}
-
+/// A pixel without its alpha.
 QRgb ToColour(QRgb rgb) {
   return qRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
-Colour FromRgb(QRgb rgb) {
-  return RgbColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 /// A painter for pixel-exact drawing: no antialiasing, no smoothing of stretched images.
@@ -180,8 +162,7 @@ void SimulationPage::TegnStjerne(QImage& image, Colour colour) {
   }
   image.fill(qRgb(0, 0, 0));
   const int r = image.width() / 2;
-  const int channels[3] = {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                           static_cast<int>((colour >> 16) & 0xFF)};
+  const int channels[3] = {RedOf(colour), GreenOf(colour), BlueOf(colour)};
   double low[3];
   double step[3];
   for (int c = 0; c < 3; ++c) {
@@ -292,8 +273,8 @@ bool SimulationPage::TilordnBilder(const SimulationState& s, ViewSettings& view,
   }
   if (!s.runStarted) {
     MakeCentreOfMassMark(n);
-    view.screenRadius[n + 1] = kMarkRadius;
-    view.lastScreenRadius[n + 1] = kMarkRadius;
+    view.screenRadius[n + 1] = kCentreOfMassRadius;
+    view.lastScreenRadius[n + 1] = kCentreOfMassRadius;
   }
   return zoomLimitReached;
 }
@@ -431,7 +412,7 @@ void SimulationPage::PaintStep2D(const SimulationState& s, ViewSettings& view) {
     lastBodyRect_[j] = SquareAround(view.lastScreenX[j], view.lastScreenY[j], r);
     if (view.showTracks && InsideView(p, view) && view.lastScreenX[j] != kNotVisible) {
       DrawTrack(trail, frame, QPoint(view.lastScreenX[j], view.lastScreenY[j]), QPoint(p.x, p.y),
-                ToRgb(view.bodyColour[j]));
+                ToQRgb(view.bodyColour[j]));
     }
     const bool stamp =
         (view.showStartPositions && s.paused) || (intermediate && showIntermediateFor[j]);
@@ -441,7 +422,7 @@ void SimulationPage::PaintStep2D(const SimulationState& s, ViewSettings& view) {
     }
     if (intermediate && connectingLines && showIntermediateFor[j]) {
       DrawLineOnBoth(trail, frame, QPoint(p.x, p.y), QPoint(view.originX, view.originY),
-                     ToRgb(view.bodyColour[j]));
+                     ToQRgb(view.bodyColour[j]));
     }
     EraseOldImage(frame, lastBodyRect_[j]);
   }
@@ -501,9 +482,9 @@ void SimulationPage::PaintStep3D(const SimulationState& s, ViewSettings& view) {
     lastBodyRect_[o] =
         SquareAround(view.lastScreenX[o], view.lastScreenY[o], view.lastScreenRadius[o]);
     if (view.showTracks) {
-      const QRgb colour = s.posZ[o] < -distance * 1e-4 ? HalfIntensity(view.bodyColour[o])
-                                                       : ToRgb(view.bodyColour[o]);
-      view.trackPenColour[o] = FromRgb(colour);
+      const QRgb colour = ToQRgb(s.posZ[o] < -distance * 1e-4 ? HalfIntensity(view.bodyColour[o])
+                                                              : view.bodyColour[o]);
+      view.trackPenColour[o] = FromQRgb(colour);
       if (InsideView(p, view) && view.lastScreenX[o] != kNotVisible) {
         DrawTrack(trail, frame, QPoint(view.lastScreenX[o], view.lastScreenY[o]), QPoint(p.x, p.y),
                   colour);
@@ -530,13 +511,13 @@ void SimulationPage::PaintStep3D(const SimulationState& s, ViewSettings& view) {
     }
     if (intermediate && connectingLines && showIntermediateFor[o]) {
       DrawLineOnBoth(trail, frame, QPoint(view.screenX[o], view.screenY[o]),
-                     QPoint(view.originX, view.originY), ToRgb(view.trackPenColour[o]));
+                     QPoint(view.originX, view.originY), ToQRgb(view.trackPenColour[o]));
     }
   }
   frame.end();
   trail.end();
   if (view.showOrbitProjection) {
-    const QRgb dot = ToRgb(view.orbitProjectionColour);
+    const QRgb dot = ToQRgb(view.orbitProjectionColour);
     const QRect bounds = frame_.rect();
     for (int k = 0; k < count; ++k) {
       const int o = order[k];
@@ -625,7 +606,7 @@ void SimulationPage::DrawArrow(int x0, int y0, int x1, int y1, Colour colour, in
   const int hy1 = y1 + RoundHalfEven(length * std::sin(theta + 3 * std::numbers::pi / 4));
   const int hx2 = x1 + RoundHalfEven(length * std::cos(theta + 5 * std::numbers::pi / 4));
   const int hy2 = y1 + RoundHalfEven(length * std::sin(theta + 5 * std::numbers::pi / 4));
-  const QPen pen = PlainPen(ToRgb(colour), penWidth);
+  const QPen pen = PlainPen(ToQRgb(colour), penWidth);
   for (QImage* image : {&frame_, &trail_}) {
     QPainter painter;
     BeginPlain(painter, *image);

@@ -1,21 +1,17 @@
 #pragma once
 // How one simulation window shows its simulation: projection, placement, scale, screen radii,
-// arrow scales, display switches and colours. Arrays indexed by body run 1..11; entry n+1 is the
-// centre of mass.
+// arrow scales, display switches (the base DisplaySwitches) and colours. Arrays indexed by body
+// run 1..11; entry n+1 is the centre of mass.
 
 #include <array>
 #include <cstdint>
 
+#include "view/Colour.h"
+#include "view/DisplaySwitches.h"
+
 namespace kelvara {
 
 inline constexpr int kViewSlots = 12;  ///< index 0 unused, 1..11 used
-
-/// A colour as 0x00BBGGRR.
-using Colour = uint32_t;
-
-constexpr Colour RgbColour(int r, int g, int b) {
-  return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
-}
 
 /// Default colours of bodies 1..10 (slot 0 and 11 unused).
 inline constexpr std::array<Colour, kViewSlots> kDefaultBodyColours = {
@@ -32,10 +28,13 @@ inline constexpr std::array<Colour, kViewSlots> kDefaultBodyColours = {
     RgbColour(0, 255, 0),      // lime
     0};
 
+/// lastScreenX and lastScreenY of a point that was not visible.
+inline constexpr int32_t kNotVisible = -20000;
+
 /// Where the reference point sits in the drawing area.
 enum class Anchor : int32_t { Center = 0, Left = 1, Bottom = 2, Corner = 3 };
 
-struct ViewSettings {
+struct ViewSettings : DisplaySwitches {
   // Projection and placement.
   int32_t projectionPlane = 1;  ///< 1 xy, 2 xz, 3 yz, 4 perspective 3D
   bool perspective = false;     ///< projectionPlane == 4
@@ -55,28 +54,12 @@ struct ViewSettings {
   std::array<int32_t, kViewSlots> screenRadius{};
   std::array<int32_t, kViewSlots> lastScreenRadius{};
   std::array<int32_t, kViewSlots> screenX{}, screenY{};
+  /// The last painted position; kNotVisible where the point was not visible.
   std::array<int32_t, kViewSlots> lastScreenX{}, lastScreenY{};
   double velocityScale = 0.0;      ///< pixels per m/s
   double accelerationScale = 0.0;  ///< pixels per m/s²
 
-  // Display switches.
-  bool showTime = true;
-  bool showTracks = true;
-  bool showCentreOfMass = false;
-  bool showStartPositions = false;
-  bool showIntermediatePositions = false;
-  bool showSpeeds = false;
-  bool showAccelerations = false;
-  bool showDistances = false;
-  bool showEnergies = false;
-  bool showVelocityVectors = false;
-  bool showAccelerationVectors = false;
-  bool showOrbitProjection = false;
-  bool showCoordinateSystem = false;
-  bool showStellarBackground = false;
-  bool showGraphs = false;
-  bool timeInSeconds = true;
-  bool orbitDataShown = false;
+  bool orbitDataShown = false;  ///< the read-out box is on the page
 
   // Colours.
   std::array<Colour, kViewSlots> bodyColour = kDefaultBodyColours;

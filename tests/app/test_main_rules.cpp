@@ -149,6 +149,7 @@ std::vector<Case> Cases() {
     w.perspective = true;
     w.showOrbitProjection = true;
     w.timeInSeconds = false;
+    w.showTime = false;
     w.showTracks = true;
     w.showEnergies = true;
     cases.push_back({"variable step in the 3D view",

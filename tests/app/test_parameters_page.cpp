@@ -23,6 +23,7 @@
 #include "app/ParametersPage.h"
 #include "app/PresetStrip.h"
 #include "resources/ParameterPageStrings.h"
+#include "view/QtColour.h"
 #include "widgets/DialogRecorder.h"
 #include "widgets/Msgdlg.h"
 

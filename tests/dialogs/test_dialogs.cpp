@@ -25,6 +25,7 @@
 #include "dialogs/dt.h"
 #include "resources/ResourceStrings.h"
 #include "setup/NumberText.h"
+#include "view/QtColour.h"
 #include "widgets/DialogRecorder.h"
 #include "widgets/Msgdlg.h"
 

@@ -4,6 +4,7 @@
 
 #include "SimFiles.h"
 
+#include <initializer_list>
 #include <limits>
 
 namespace kelvara {
@@ -297,26 +298,28 @@ TEST(PageRecordRoundTrip, FillThenRecordReproducesTheFile) {
   other.autoScale = true;
   other.blackBackground = true;
   other.projectionPlane = 4;
-  for (bool SimFileRecord::*flag : {&SimFileRecord::showTime,
-                                    &SimFileRecord::showStartPositions,
-                                    &SimFileRecord::showSpeeds,
-                                    &SimFileRecord::showAccelerations,
-                                    &SimFileRecord::showDistances,
-                                    &SimFileRecord::showEnergies,
-                                    &SimFileRecord::showVelocityVectors,
-                                    &SimFileRecord::showAccelerationVectors,
-                                    &SimFileRecord::showCentreOfMass,
-                                    &SimFileRecord::showCoordinateSystem,
-                                    &SimFileRecord::showStellarBackground,
-                                    &SimFileRecord::showGraphs,
-                                    &SimFileRecord::variableTimeStep,
-                                    &SimFileRecord::enlargeSmallBodies,
-                                    &SimFileRecord::timeInSeconds,
-                                    &SimFileRecord::showTracks,
-                                    &SimFileRecord::showOrbitProjection,
-                                    &SimFileRecord::showIntermediatePositions,
-                                    &SimFileRecord::showHints,
-                                    &SimFileRecord::connectingLines}) {
+  // Switches of the record itself and of its display-switch base, all as members of the record.
+  using Flag = bool SimFileRecord::*;
+  for (Flag flag : std::initializer_list<Flag>{&SimFileRecord::showTime,
+                                               &SimFileRecord::showStartPositions,
+                                               &SimFileRecord::showSpeeds,
+                                               &SimFileRecord::showAccelerations,
+                                               &SimFileRecord::showDistances,
+                                               &SimFileRecord::showEnergies,
+                                               &SimFileRecord::showVelocityVectors,
+                                               &SimFileRecord::showAccelerationVectors,
+                                               &SimFileRecord::showCentreOfMass,
+                                               &SimFileRecord::showCoordinateSystem,
+                                               &SimFileRecord::showStellarBackground,
+                                               &SimFileRecord::showGraphs,
+                                               &SimFileRecord::variableTimeStep,
+                                               &SimFileRecord::enlargeSmallBodies,
+                                               &SimFileRecord::timeInSeconds,
+                                               &SimFileRecord::showTracks,
+                                               &SimFileRecord::showOrbitProjection,
+                                               &SimFileRecord::showIntermediatePositions,
+                                               &SimFileRecord::showHints,
+                                               &SimFileRecord::connectingLines}) {
     other.*flag = !(other.*flag);
   }
   for (bool& b : other.showIntermediateFor) {

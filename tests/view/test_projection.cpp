@@ -22,6 +22,29 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   }
   EXPECT_EQ(RoundHalfEven(1e12), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(RoundHalfEven(-1e12), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(PixelFrom, AddsTheRoundedOffsetAndSaturatesAtTheInt32Range) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    int32_t origin;
+    double offset;
+    int32_t expected;
+  };
+  // The sums near kMax and kMin lie beyond what int32 arithmetic could hold.
+  const Case cases[] = {
+      {300, 2.5, 302},           {300, -2.5, 298},
+      {300, 3.5, 304},           {kMax - 10, 100.0, kMax},
+      {kMin + 10, -100.0, kMin}, {0, 1e300, kMax},
+      {0, -kInfinity, kMin},     {5, std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    EXPECT_EQ(PixelFrom(c.origin, c.offset), c.expected);
+  }
 }
 
 TEST(RoundToOneDigit, KeepsOneSignificantDigit) {
