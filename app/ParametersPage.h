@@ -12,6 +12,10 @@
 class QPushButton;
 
 namespace kelvara {
+class BodyGrid;
+}
+
+namespace kelvara {
 
 class ParametersPage : public QWidget {
   Q_OBJECT
@@ -40,6 +44,8 @@ class ParametersPage : public QWidget {
   void FocusField(const Message& message);
 
   QPushButton* OkButton() const;
+  /// The body grid.
+  BodyGrid* StringGrid1() const;
 
   /// A ready-made body of tag 1..13 dropped at (x, y) of the grid's cell area [px]: fills the
   /// row's name, columns 2..9 and colour when the point lies on the name of a shown body row.
