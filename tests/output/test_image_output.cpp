@@ -2,6 +2,9 @@
 // written (size, baseline, quality 90), write failures with their message and the old file
 // kept, and the frame on the clipboard.
 
+#include <signal.h>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
@@ -28,6 +31,9 @@
 using namespace kelvara;
 
 namespace {
+
+/// The user id of `nobody`, for file access without the superuser's rights.
+constexpr uid_t kNobody = 65534;
 
 ParameterPage SunAndEarth() {
   ParameterPage page;
@@ -163,13 +169,15 @@ class ImageOutputTest : public QObject {
     QTest::newRow("missing folder")
         << QStringLiteral("missing folder") << static_cast<int>(MessageId::InvalidFilename);
     QTest::newRow("FIFO") << QStringLiteral("fifo") << static_cast<int>(MessageId::NoWriteAccess);
+    // The file could be opened but the picture did not fit: the encoder reports no cause, so
+    // the message is the general one.
+    QTest::newRow("full disk") << QStringLiteral("full disk")
+                               << static_cast<int>(MessageId::UnknownWriteError);
   }
 
   void failedWritesKeepTheOldFile() {
     QFETCH(QString, target);
     QFETCH(int, message);
-    if (target == QStringLiteral("read-only folder") && ::geteuid() == 0)
-      QSKIP("the superuser writes into read-only folders");
     namespace fs = std::filesystem;
     test::ScratchFolder folder;
     const QString before = kit_.window->ImageDialogFolder();
@@ -181,6 +189,8 @@ class ImageOutputTest : public QObject {
       fs::permissions(folder.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
     } else if (target == QStringLiteral("missing folder")) {
       path = folder.File("missing/new.jpg");
+    } else if (target == QStringLiteral("full disk")) {
+      path = folder.WriteBytes("old.jpg", "old picture");
     } else {
       path = folder.File("pipe.jpg");
       fifo = std::make_unique<test::ScopedFifo>(path, true);
@@ -188,7 +198,33 @@ class ImageOutputTest : public QObject {
     }
 
     kit_.dialogs->AnswerSave(QString::fromStdString(path));
-    QVERIFY(!FileSaveAsImage1Execute(*kit_.window));
+    if (target == QStringLiteral("full disk")) {
+      // Files of this process may grow to 1000 bytes only, far less than the page's JPEG.
+      struct sigaction ignore {
+      }, previous{};
+      ignore.sa_handler = SIG_IGN;
+      QCOMPARE(::sigaction(SIGXFSZ, &ignore, &previous), 0);
+      rlimit saved{};
+      QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+      rlimit small = saved;
+      small.rlim_cur = 1000;
+      QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+      const bool written = FileSaveAsImage1Execute(*kit_.window);
+      ::setrlimit(RLIMIT_FSIZE, &saved);
+      ::sigaction(SIGXFSZ, &previous, nullptr);
+      QVERIFY(!written);
+    } else if (target == QStringLiteral("read-only folder") && ::geteuid() == 0) {
+      // The superuser writes into read-only folders: the save runs with the file access of an
+      // ordinary user (this thread only).
+      ::setfsuid(kNobody);
+      const bool asNobody = static_cast<uid_t>(::setfsuid(kNobody)) == kNobody;
+      const bool written = FileSaveAsImage1Execute(*kit_.window);
+      ::setfsuid(0);
+      QVERIFY(asNobody);
+      QVERIFY(!written);
+    } else {
+      QVERIFY(!FileSaveAsImage1Execute(*kit_.window));
+    }
     QCOMPARE(kit_.recorder->Messages().size(), size_t(1));
     QCOMPARE(kit_.recorder->Messages()[0].text, strings::Message(static_cast<MessageId>(message)));
     QCOMPARE(kit_.recorder->Messages()[0].kind, MsgKind::Error);
@@ -198,6 +234,9 @@ class ImageOutputTest : public QObject {
       QCOMPARE(ReadAll(QString::fromStdString(path)), QByteArray("old picture"));
       QCOMPARE(std::distance(fs::directory_iterator(folder.File("locked")), {}), 1);
       fs::permissions(folder.File("locked"), fs::perms::owner_all);
+    } else if (target == QStringLiteral("full disk")) {
+      QCOMPARE(ReadAll(QString::fromStdString(path)), QByteArray("old picture"));
+      QCOMPARE(std::distance(fs::directory_iterator(folder.File("")), {}), 1);
     } else if (fifo) {
       struct stat info {};
       QCOMPARE(::stat(path.c_str(), &info), 0);
