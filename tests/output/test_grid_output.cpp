@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -183,6 +184,39 @@ class GridOutputTest : public QObject {
       }
     }
     QCOMPARE(nextRow, bodyRows + 1);
+  }
+
+  void painterDrawsBandRulesAndTexts() {
+    const StringGrid grid = MakeGrid({20, 48}, 68, 2);
+    QImage image(700, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    painter.setFont(font);
+    const GridFontMetrics metrics{20, 60};
+    const GridLayout layout = LayOutStringGrid(grid, QStringLiteral("Heading"),
+                                               QStringLiteral("Date"), metrics, image.size());
+    PaintGridPage(painter, layout.pages.at(0));
+    painter.end();
+    // Margins 28 and 16, rows of 30: the band from y 46 to 76, rules at 46, 76, 106, 136.
+    const QRgb silver = qRgb(192, 192, 192);
+    const QRgb black = qRgb(0, 0, 0);
+    QCOMPARE(image.pixel(600, 60), silver);                // inside the band, right of every text
+    QCOMPARE(image.pixel(600, 76), black);                 // the rule below the title row
+    QCOMPARE(image.pixel(600, 90), qRgb(255, 255, 255));   // a body row stays white
+    QCOMPARE(image.pixel(600, 136), black);                // the rule below the last row
+    QCOMPARE(image.pixel(layout.columnX[1], 120), black);  // a vertical
+    QCOMPARE(image.pixel(672, 120), black);                // the right edge
+    QCOMPARE(image.pixel(layout.columnX[1], 140), qRgb(255, 255, 255));  // verticals end there
+    // Texts: dark pixels in the first body cell, none left of the table.
+    int dark = 0;
+    for (int y = 86; y < 104; ++y)
+      for (int x = 38; x < 100; ++x)
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    QVERIFY(dark > 10);
+    for (int y = 0; y < image.height(); ++y)
+      QCOMPARE(image.pixel(10, y), qRgb(255, 255, 255));
   }
 
   void copyGridGivesTheNamedColumnsAsTabbedLines() {
