@@ -12,10 +12,8 @@
 class QPushButton;
 
 namespace kelvara {
-class BodyGrid;
-}
 
-namespace kelvara {
+class BodyGrid;
 
 class ParametersPage : public QWidget {
   Q_OBJECT
