@@ -29,6 +29,7 @@
 #include "dialogs/GForm.h"
 #include "dialogs/dt.h"
 #include "graphs/OrbitDataBox.h"
+#include "output/OutputCommands.h"
 #include "resources/MainWindowStrings.h"
 #include "widgets/pointerform.h"
 
@@ -171,6 +172,8 @@ void THovedVindu::CreateActions() {
           &THovedVindu::OptionsUpdateCoordinates1Execute);
   // Open, Save and Save As.
   ConnectFileCommands(*this);
+  // Printing and copying the body grid, the page as an image.
+  ConnectOutputCommands(*this);
   // The orbit-data read-out of the active window.
   connect(Action(A::FileCopyOrbitData1), &QAction::triggered, this, [this] {
     if (TSimDataForm* form = ActiveSimWindow())

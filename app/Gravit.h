@@ -99,6 +99,8 @@ class THovedVindu : public QMainWindow {
   const QString& OpenDialogFolder() const { return openDialogFolder_; }
   /// Initial folder of the image dialog.
   const QString& ImageDialogFolder() const { return imageDialogFolder_; }
+  /// The image dialog starts in `folder` from now on (the folder of the last image saved).
+  void SetImageDialogFolder(const QString& folder) { imageDialogFolder_ = folder; }
   /// The help file.
   const QString& HelpFile() const { return helpFile_; }
 

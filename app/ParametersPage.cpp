@@ -766,4 +766,8 @@ QPushButton* ParametersPage::OkButton() const {
   return d_->okBtn;
 }
 
+BodyGrid* ParametersPage::StringGrid1() const {
+  return d_->grid;
+}
+
 }  // namespace kelvara

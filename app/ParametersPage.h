@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace kelvara {
 
+class BodyGrid;
+
 class ParametersPage : public QWidget {
   Q_OBJECT
  public:
@@ -41,6 +43,8 @@ class ParametersPage : public QWidget {
   void FocusField(const Message& message);
 
   QPushButton* OkButton() const;
+  /// The body grid.
+  BodyGrid* StringGrid1() const;
 
   /// Asks for a colour through the window's colour dialog, which starts at `initial` and keeps
   /// its custom colours from one use to the next; nothing when cancelled.

@@ -18,12 +18,21 @@
 #include "resources/CliStrings.h"
 #include "resources/DataFolder.h"
 #include "setup/FileAccess.h"
+#include "view/Jpeg.h"
 #include "view/SimulationPage.h"
 
 namespace kelvara::cli {
 namespace {
 
 constexpr int kWindowFrameWidth = 16;  ///< the window's client area is this much wider [px]
+constexpr int kJpegQuality = 90;       ///< as Save As Image writes
+
+/// Whether the output is to be a JPEG: its name ends in ".jpg" or ".jpeg" (in any case).
+bool IsJpegName(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  return name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
+         name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+}
 
 /// The painting step the window's worker has the main thread run, with the window's reports.
 class RenderHooks : public ReportingHooks {
@@ -95,13 +104,20 @@ int CommandRender(const Command& c, const RenderOptions& o) {
   control.Resume();
   loop.Run();
 
-  QByteArray png;
-  QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !page.frameBitmap().save(&buffer, "PNG"))
-    return CannotWrite(c, o.out, ENOMEM);
-  if (!image.Write(std::string_view(png.constData(), static_cast<size_t>(png.size()))) ||
-      !image.Commit())
-    return image.Fail(c);
+  if (IsJpegName(o.out)) {
+    // The encoder of the window's Save As Image writes the file itself; the prepared output
+    // is given up unused.
+    if (!EncodeJpeg(page.frameBitmap(), QString::fromStdString(o.out), kJpegQuality))
+      return CannotWrite(c, o.out, ReplaceFailureCause(o.out));
+  } else {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !page.frameBitmap().save(&buffer, "PNG"))
+      return CannotWrite(c, o.out, ENOMEM);
+    if (!image.Write(std::string_view(png.constData(), static_cast<size_t>(png.size()))) ||
+        !image.Commit())
+      return image.Fail(c);
+  }
 
   JsonWriter result;
   result.BeginObject();

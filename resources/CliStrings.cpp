@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(CliTextId::Count_)> k
     "Set the file up as OK would, start it as Start would and run it; print the final state as "
     "one JSON object. Every number is SI: metres, seconds, kilograms, m/s, joules.",
     "Set the file up as OK would, run it with the window's painting and save the simulation page "
-    "as a PNG image.",
+    "as a PNG image, or as a JPEG image when the output's name ends in .jpg or .jpeg.",
     "Make a simulation file from a JSON specification (the form info prints), checked as OK "
     "checks the Parameters page.",
     "Runs reproduce themselves bit for bit: the same file and options give the same numbers, run "
@@ -36,7 +36,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(CliTextId::Count_)> k
     "time step: auto (computed from the bodies) or SECONDS (fixed, at least 1e-20)",
     "gravitational constant [N m^2/kg^2] for this run",
     "steps to run before the page is saved",
-    "PNG image to write (- for standard output)",
+    "image to write: PNG, or JPEG for a name ending in .jpg or .jpeg (- for standard output, "
+    "PNG)",
     "width of the drawing area in pixels (default 1200)",
     "height of the drawing area in pixels (default 800)",
     "folder of the body pictures (default: Pictures in the program's data folder)",

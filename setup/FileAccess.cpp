@@ -288,4 +288,12 @@ int ReplaceFileContents(const fs::path& path, std::string_view bytes) {
   return file.Error();
 }
 
+int ReplaceFailureCause(const fs::path& path) {
+  ReplacingFile probe;
+  if (!probe.Open(path))
+    return probe.Error() != 0 ? probe.Error() : EIO;
+  probe.Discard();
+  return EIO;
+}
+
 }  // namespace kelvara

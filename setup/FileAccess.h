@@ -82,4 +82,9 @@ class ReplacingFile {
 /// Replaces `path` with `bytes` through a ReplacingFile. Returns 0, or the error code (errno).
 int ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
+/// Why a write that replaces `path` failed, for a writer that reports only that it failed: the
+/// error code (errno) that stops a ReplacingFile from being opened there, or EIO when one can be
+/// opened (the write itself failed). Leaves `path` as it was.
+int ReplaceFailureCause(const std::filesystem::path& path);
+
 }  // namespace kelvara

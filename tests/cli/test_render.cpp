@@ -1,5 +1,5 @@
 // kelvara-cli render: the page that the window's painting draws for a simulation file, saved as
-// PNG.
+// PNG, or as JPEG for a name ending in .jpg or .jpeg.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "CliRun.h"
 #include "SimFiles.h"
 #include "cli/Cli.h"
+#include "view/Jpeg.h"
 #include "view/ViewSettings.h"
 
 namespace kelvara {
@@ -66,6 +67,35 @@ TEST(Render, SunAndEarthTrackOnAPageOfTheGivenSize) {
   // The Sun's ball sits on the origin, the background is black.
   EXPECT_NE(page.pixel(150, 100), qRgb(0, 0, 0));
   EXPECT_EQ(page.pixel(5, 5), qRgb(0, 0, 0));
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A name ending in .jpg or .jpeg (in any case) gives the JPEG of the window's Save As Image: the
+// same bytes as that encoder makes of the page.
+TEST(Render, JpegNamesGiveTheJpegOfSaveAsImage) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("sun-earth.sim", SunEarthHourly());
+  const auto render = [&](const std::string& out) {
+    const CliResult r = RunCliWith({"render", file, "--steps", "2000", "--out", out, "--width",
+                                    "240", "--height", "160", "--pictures", folder.File("none")});
+    EXPECT_EQ(r.code, cli::kExitOk) << r.err;
+  };
+  const std::string png = folder.File("page.png");
+  render(png);
+  const QImage page(QString::fromStdString(png));
+  ASSERT_EQ(page.size(), QSize(240, 160));
+  const std::string reference = folder.File("reference");
+  ASSERT_TRUE(EncodeJpeg(page, QString::fromStdString(reference), 90));
+  for (const char* name : {"page.jpg", "page.jpeg", "PAGE.JPG"}) {
+    const std::string out = folder.File(name);
+    render(out);
+    EXPECT_EQ(FileBytes(out), FileBytes(reference)) << name;
+  }
+  EXPECT_EQ(FileBytes(png).substr(1, 3), "PNG");
 }
 
 TEST(Render, DefaultSizeAndErrors) {
