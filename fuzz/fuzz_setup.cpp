@@ -182,7 +182,12 @@ class HaltingHooks final : public LoopHooks {
 };
 
 void RunAFewSteps(SimulationState& s) {
-  Check(BeginRun(s), "a window set up cannot start");
+  // Start refuses only a run whose time step cannot be used (a G of zero or below, or a stored
+  // dt of 0 without the automatic choice).
+  if (!BeginRun(s)) {
+    Check(!UsableTimeStep(s.timeStep), "a window set up with a usable time step cannot start");
+    return;
+  }
   RunControl control;
   HaltingHooks hooks(s, control);
   SimulationLoop loop(s, hooks, control);
