@@ -789,7 +789,15 @@ void TSimDataForm::SetGravConst(double g) {
 }
 
 std::optional<MessageId> TSimDataForm::ChooseAutomaticTimeStep() {
-  return kelvara::SetAutomaticTimeStep(state_);
+  // The automatic step reads the distances the worker writes: a running window works it out
+  // while its worker rests at the pause point (or waits in one of its calls), then goes on.
+  const bool resume = state_.running;
+  if (resume)
+    WaitForPausePoint();
+  const std::optional<MessageId> result = kelvara::SetAutomaticTimeStep(state_);
+  if (TSimThread* thread = Worker(); resume && thread != nullptr && state_.running)
+    thread->Resume();
+  return result;
 }
 
 std::optional<MessageId> TSimDataForm::ChooseManualTimeStep(std::optional<long double> seconds) {
