@@ -20,7 +20,7 @@ std::string Text(CliTextId id) {
 /// The command line's commands and options, bound to the option records they fill.
 struct CommandLine {
   CLI::App app{Text(CliTextId::Description), "kelvara-cli"};
-  std::string checkFile, infoFile, createSpec, createOut;
+  std::string checkFile, infoFile, createBodies, createOut;
   RunOptions run;
   RenderOptions render;
   CLI::App* check = nullptr;
@@ -42,7 +42,7 @@ struct CommandLine {
     info->add_option("FILE", infoFile, Text(CliTextId::FileOption))->required();
 
     create = app.add_subcommand("create", Text(CliTextId::CreateHelp));
-    create->add_option("SPEC", createSpec, Text(CliTextId::SpecOption))->required();
+    create->add_option("BODIES", createBodies, Text(CliTextId::DescriptionOption))->required();
     create->add_option("--out", createOut, Text(CliTextId::CreateOutOption))
         ->type_name("FILE.sim")
         ->required();
@@ -144,7 +144,7 @@ int RunCli(const std::vector<std::string>& args, const Streams& io) {
   if (*line.info)
     return CommandInfo(Command{io, "info"}, line.infoFile);
   if (*line.create)
-    return CommandCreate(Command{io, "create"}, line.createSpec, line.createOut);
+    return CommandCreate(Command{io, "create"}, line.createBodies, line.createOut);
   if (*line.runCommand)
     return CommandRun(Command{io, "run"}, line.run);
 #if KELVARA_HAVE_RENDER

@@ -22,7 +22,7 @@
 namespace kelvara::cli {
 namespace {
 
-constexpr size_t kLargestTextFile = size_t{64} << 20;  ///< specifications and time lists [bytes]
+constexpr size_t kLargestTextFile = size_t{64} << 20;  ///< descriptions and time lists [bytes]
 constexpr uint64_t kDefaultEvery = SimulationLoop::kPaintInterval;
 
 int UsageError(const Command& c, std::string_view text) {
@@ -323,25 +323,25 @@ int CommandInfo(const Command& c, const std::string& file) {
   return FinishOutput(c);
 }
 
-int CommandCreate(const Command& c, const std::string& spec, const std::string& out) {
-  if (const int code = CheckOutputIsNotInput(c, spec, out); code != kExitOk)
+int CommandCreate(const Command& c, const std::string& description, const std::string& out) {
+  if (const int code = CheckOutputIsNotInput(c, description, out); code != kExitOk)
     return code;
   std::string text;
-  if (!ReadText(c, spec, kLargestTextFile, text))
+  if (!ReadText(c, description, kLargestTextFile, text))
     return kExitBadFile;
-  const std::string specName = DisplayName(spec);
+  const std::string descriptionName = DisplayName(description);
   Simulation sim;
   bool check = true;
-  if (const std::optional<SpecFault> fault = RecordFromJson(text, sim.record, check)) {
+  if (const std::optional<DescriptionFault> fault = RecordFromJson(text, sim.record, check)) {
     const std::string where = fault->field.empty()
                                   ? fault->text
                                   : CliText(CliTextId::FieldMessage, {fault->field, fault->text});
-    c.Complain(CliText(CliTextId::FileMessage, {specName, where}));
+    c.Complain(CliText(CliTextId::FileMessage, {descriptionName, where}));
     return fault->field.empty() ? kExitBadFile : kExitCheckFailed;
   }
   // The checks of OK, on the window the file would open into.
   if (check) {
-    if (const int code = SetUp(c, spec, sim); code != kExitOk)
+    if (const int code = SetUp(c, description, sim); code != kExitOk)
       return code;
   }
   if (out == kStandardStream) {

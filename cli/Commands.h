@@ -26,7 +26,7 @@ struct RenderOptions {
 
 int CommandCheck(const Command& c, const std::string& file);
 int CommandInfo(const Command& c, const std::string& file);
-int CommandCreate(const Command& c, const std::string& spec, const std::string& out);
+int CommandCreate(const Command& c, const std::string& description, const std::string& out);
 int CommandRun(const Command& c, const RunOptions& o);
 int CommandRender(const Command& c, const RenderOptions& o);
 

@@ -110,7 +110,7 @@ void WriteSlot(JsonWriter& json, const SimFileRecord& r, int slot) {
 
 /// Ends the reading at the first fault.
 struct Fault {
-  SpecFault fault;
+  DescriptionFault fault;
 };
 
 [[noreturn]] void Fail(const std::string& field, std::string text) {
@@ -315,8 +315,8 @@ void ReadBodies(const Json& bodies, bool si, SimFileRecord& r) {
   }
 }
 
-void ReadSpec(const Json& spec, SimFileRecord& r, bool& check) {
-  Members top(spec, "");
+void ReadDescription(const Json& description, SimFileRecord& r, bool& check) {
+  Members top(description, "");
   bool si = false;
   if (const Json* v = top.Find("units"))
     si = BinaryChoiceOf(*v, "units", "SI", "grid");
@@ -554,17 +554,18 @@ std::string RecordToJson(const SimFileRecord& r, bool passesChecks) {
   return json.Text();
 }
 
-std::optional<SpecFault> RecordFromJson(std::string_view text, SimFileRecord& record, bool& check) {
-  Json spec;
+std::optional<DescriptionFault> RecordFromJson(std::string_view text, SimFileRecord& record,
+                                               bool& check) {
+  Json description;
   try {
-    spec = Json::parse(text.begin(), text.end());
+    description = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
-    return SpecFault{"", ParseErrorText(e)};
+    return DescriptionFault{"", ParseErrorText(e)};
   }
   SimFileRecord r = NewWindowRecord();
   check = true;
   try {
-    ReadSpec(spec, r, check);
+    ReadDescription(description, r, check);
   } catch (const Fault& f) {
     return f.fault;
   }

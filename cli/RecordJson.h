@@ -16,19 +16,20 @@ namespace kelvara::cli {
 /// the file's page would accept it; it becomes the field "check" (see RecordFromJson).
 std::string RecordToJson(const SimFileRecord& record, bool passesChecks);
 
-/// What is wrong with a specification: where (a field such as "G" or "body 2, mass"; empty for
+/// What is wrong with a description: where (a field such as "G" or "body 2, mass"; empty for
 /// the text as a whole) and why.
-struct SpecFault {
+struct DescriptionFault {
   std::string field;
   std::string text;
 };
 
-/// The record a specification describes; each field it leaves out has the value a new window
+/// The record a description describes; each field it leaves out has the value a new window
 /// would save. Only the form is checked here (fields, types, number texts of the extended
 /// values, lengths); the bodies and the page are checked by the set-up, as OK checks them,
 /// unless the field "check" is false (`check`): a page that OK refuses can still be saved, and
 /// `info` writes false for such a file, so that it comes back unchanged.
-std::optional<SpecFault> RecordFromJson(std::string_view json, SimFileRecord& record, bool& check);
+std::optional<DescriptionFault> RecordFromJson(std::string_view json, SimFileRecord& record,
+                                               bool& check);
 
 /// The record that a new window, never set up, saves.
 SimFileRecord NewWindowRecord();

@@ -15,13 +15,13 @@ constexpr std::array<std::string_view, static_cast<size_t>(CliTextId::Count_)> k
     "one JSON object. Every number is SI: metres, seconds, kilograms, m/s, joules.",
     "Set the file up as OK would, run it with the window's painting and save the simulation page "
     "as a PNG image, or as a JPEG image when the output's name ends in .jpg or .jpeg.",
-    "Make a simulation file from a JSON specification (the form info prints), checked as OK "
+    "Make a simulation file from a JSON description (the form info prints), checked as OK "
     "checks the Parameters page.",
     "Runs reproduce themselves bit for bit: the same file and options give the same numbers, run "
     "after run. A step shortened by --at, --times or --exact changes the run after it compared "
     "with the window's.",
     "simulation file (- for standard input)",
-    "JSON specification (- for standard input)",
+    "JSON description (- for standard input)",
     "end after N steps (whole number, 1e6 allowed)",
     "end at the first step that reaches SECONDS of simulated time",
     "shorten the last step so that the run ends exactly at --time",
@@ -66,7 +66,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(CliTextId::Count_)> k
     "cannot read '%1': %2",
     "standard input",
     "read error",
-    // The specification of `create`.
+    // The description of `create`.
     "unknown field",
     "expected a text",
     "expected a number or a text",

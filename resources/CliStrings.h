@@ -20,7 +20,7 @@ enum class CliTextId {
   CreateHelp,
   RunFooter,
   FileOption,
-  SpecOption,
+  DescriptionOption,
   StepsOption,
   TimeOption,
   ExactOption,
@@ -62,7 +62,7 @@ enum class CliTextId {
   CannotRead,
   StandardInput,
   ReadFailed,
-  // The specification of `create`.
+  // The description of `create`.
   UnknownField,
   ExpectedText,
   ExpectedNumberOrText,

@@ -99,7 +99,7 @@ TEST(Cli, EachCommandHasItsOwnHelp) {
   const Case cases[] = {
     {"check", {"kelvara-cli check", "FILE"}},
     {"info", {"kelvara-cli info", "create reads back"}},
-    {"create", {"kelvara-cli create", "SPEC", "--out"}},
+    {"create", {"kelvara-cli create", "BODIES", "--out"}},
     {"run",
      {"kelvara-cli run", "--every", "--at", "--times", "--exact", "--save", "bit for bit", "SI"}},
 #if KELVARA_HAVE_RENDER

@@ -1,4 +1,4 @@
-// kelvara-cli create: simulation files made from JSON specifications, checked as OK checks the
+// kelvara-cli create: simulation files made from JSON descriptions, checked as OK checks the
 // Parameters page and written as Save writes them; `info` and `create` undo each other.
 
 #include <gtest/gtest.h>
@@ -56,9 +56,9 @@ TEST(CliCreate, InfoThenCreateGivesTheSameFile) {
   for (const std::filesystem::path& file : files) {
     const CliResult info = RunCliWith({"info", file.string()});
     ASSERT_EQ(info.code, 0) << file << info.err;
-    const std::string spec = folder.WriteBytes("spec.json", info.out);
+    const std::string description = folder.WriteBytes("bodies.json", info.out);
     const std::string made = folder.File("made.sim");
-    const CliResult create = RunCliWith({"create", spec, "--out", made});
+    const CliResult create = RunCliWith({"create", description, "--out", made});
     ASSERT_EQ(create.code, 0) << file << create.err;
     // The record as the program stores it: for every file the program wrote, the file itself.
     // (Hand-made fuzzing seeds also carry bytes that no field holds, and one a tail after the
@@ -70,11 +70,11 @@ TEST(CliCreate, InfoThenCreateGivesTheSameFile) {
   }
 }
 
-// What a specification leaves out takes the values of a new window; lengths may be given in
+// What a description leaves out takes the values of a new window; lengths may be given in
 // metres; the file runs as the same bodies typed into the grid would.
-TEST(CliCreate, ASpecificationWithDefaultsAndSiUnits) {
+TEST(CliCreate, ADescriptionWithDefaultsAndSiUnits) {
   ScratchFolder folder;
-  const std::string spec = folder.WriteBytes("sun-earth.json", R"({
+  const std::string description = folder.WriteBytes("sun-earth.json", R"({
     "units": "SI",
     "bodies": [
       {"name": "Sun", "mass": 1.989e30, "radius": 6.96e8},
@@ -85,7 +85,7 @@ TEST(CliCreate, ASpecificationWithDefaultsAndSiUnits) {
     "show": {"speeds": true}
   })");
   const std::string made = folder.File("sun-earth.sim");
-  const CliResult create = RunCliWith({"create", spec, "--out", made});
+  const CliResult create = RunCliWith({"create", description, "--out", made});
   ASSERT_EQ(create.code, 0) << create.err;
   EXPECT_EQ(create.out, "");
   const SimFileReadResult read = ReadSimFile(made);
@@ -123,21 +123,21 @@ TEST(CliCreate, ASpecificationWithDefaultsAndSiUnits) {
                                                      return t;
                                                    }()),
                                       "--steps", "5000"});
-  const CliResult fromSpec = RunCliWith({"run", made, "--steps", "5000"});
-  ASSERT_EQ(fromSpec.code, 0) << fromSpec.err;
-  EXPECT_EQ(ParseJson(fromSpec.out)["bodies"], ParseJson(typed.out)["bodies"]);
+  const CliResult fromDescription = RunCliWith({"run", made, "--steps", "5000"});
+  ASSERT_EQ(fromDescription.code, 0) << fromDescription.err;
+  EXPECT_EQ(ParseJson(fromDescription.out)["bodies"], ParseJson(typed.out)["bodies"]);
 }
 
-// A specification that OK would refuse gives the check's message with the row and column or the
-// field, exit 1, and no file; one that is no specification names the field that is wrong.
-TEST(CliCreate, RefusedSpecificationsNameTheFieldAndWriteNothing) {
+// A description that OK would refuse gives the check's message with the row and column or the
+// field, exit 1, and no file; one that is no description names the field that is wrong.
+TEST(CliCreate, RefusedDescriptionsNameTheFieldAndWriteNothing) {
   const std::string bodies = R"("bodies": [{"mass": 1, "radius": 1},
                                          {"mass": 1, "radius": 1, "position": [10, 0, 0]}])";
   struct Case {
     const char* what;
     std::string json;
     int code;
-    std::string message;  // after "kelvara-cli create: SPEC: "
+    std::string message;  // after "kelvara-cli create: BODIES: "
   };
   const std::string fifty1(51, 'x');
   const Case cases[] = {
@@ -173,11 +173,11 @@ TEST(CliCreate, RefusedSpecificationsNameTheFieldAndWriteNothing) {
   };
   ScratchFolder folder;
   for (const Case& c : cases) {
-    const std::string spec = folder.WriteBytes("spec.json", c.json);
+    const std::string description = folder.WriteBytes("bodies.json", c.json);
     const std::string made = folder.File("made.sim");
-    const CliResult r = RunCliWith({"create", spec, "--out", made});
+    const CliResult r = RunCliWith({"create", description, "--out", made});
     EXPECT_EQ(r.code, c.code) << c.what;
-    EXPECT_EQ(r.err.rfind("kelvara-cli create: " + spec + ": " + c.message, 0), 0u)
+    EXPECT_EQ(r.err.rfind("kelvara-cli create: " + description + ": " + c.message, 0), 0u)
         << c.what << ": " << r.err;
     EXPECT_FALSE(std::filesystem::exists(made)) << c.what;
   }
