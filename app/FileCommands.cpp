@@ -201,9 +201,18 @@ QString WindowName(const TSimDataForm& form) {
 
 }  // namespace
 
-void MarkSaved(THovedVindu& main, TSimDataForm& form) {
-  FileStateOf(form).savedBytes = WorkBytes(WindowRecord(main, form));
+namespace {
+
+/// Takes `record`, the window's record now, as its saved state.
+void MarkSavedAs(TSimDataForm& form, const SimFileRecord& record) {
+  FileStateOf(form).savedBytes = WorkBytes(record);
   form.ranSinceSave = false;
+}
+
+}  // namespace
+
+void MarkSaved(THovedVindu& main, TSimDataForm& form) {
+  MarkSavedAs(form, WindowRecord(main, form));
 }
 
 bool HasUnsavedChanges(THovedVindu& main, TSimDataForm& form) {
@@ -250,7 +259,7 @@ int LagreFil(THovedVindu& main, TSimDataForm& form, const std::filesystem::path&
                              ? ProjectionSuffix(form.DisplaySettings().projectionPlane)
                              : QString();
   SetCaption(main, form, CaptionOfFile(DisplayName(path)) + suffix);
-  MarkSaved(main, form);
+  MarkSavedAs(form, record);  // the record just written
   return 0;
 }
 
