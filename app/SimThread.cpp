@@ -5,11 +5,44 @@
 #include <QMetaObject>
 #include <QtGlobal>
 #include <exception>
+#include <functional>
 #include <mutex>
 
 #include "core/FloatingPoint.h"
 
 namespace kelvara {
+
+/// Runs the worker's synchronous calls on the main thread, where it lives. The worker hands a
+/// call over under a lock and then asks for it by name. Nothing the worker writes for a call is
+/// read on the main thread except through that lock: the request itself carries no data, so tools
+/// that cannot see the toolkit's own locks still find every crossing ordered.
+class MainThreadServer : public QObject {
+  Q_OBJECT
+ public:
+  /// Worker: runs `job` on the main thread and waits for it.
+  void RunAndWait(std::function<void()> job) {
+    {
+      std::lock_guard lock(lock_);
+      pending_ = std::move(job);
+    }
+    QMetaObject::invokeMethod(this, "Serve", Qt::BlockingQueuedConnection);
+  }
+
+  Q_INVOKABLE void Serve() {
+    std::function<void()> job;
+    {
+      std::lock_guard lock(lock_);
+      job = std::move(pending_);
+      pending_ = nullptr;
+    }
+    if (job)
+      job();
+  }
+
+ private:
+  std::mutex lock_;
+  std::function<void()> pending_;
+};
 
 /// The loop's hooks as the worker sees them: each one runs the window's hook on the main thread
 /// and waits for it.
@@ -37,14 +70,10 @@ class TSimThread::MainThreadCalls : public LoopHooks {
   void Call(void (LoopHooks::*hook)(), FlagsCount flags) {
     CallResult result;
     thread_.waiting_.store(true, std::memory_order_release);
-    {
-      // The handoff lock orders the worker's writes before the call and the call's writes
-      // before the worker goes on, also for tools that do not see Qt's own synchronisation.
-      std::lock_guard lock(handoff_);
-    }
-    QMetaObject::invokeMethod(
-        thread_.window_, [&] { RunOnMainThread(hook, result); }, Qt::BlockingQueuedConnection);
+    server_.RunAndWait([this, hook, &result] { RunOnMainThread(hook, result); });
     thread_.waiting_.store(false, std::memory_order_release);
+    // The handoff lock orders the call's writes before the worker reads them, also for tools
+    // that do not see the toolkit's own synchronisation.
     std::lock_guard lock(handoff_);
     if (result.error)
       std::rethrow_exception(result.error);
@@ -59,7 +88,6 @@ class TSimThread::MainThreadCalls : public LoopHooks {
 
   /// The main thread's side of a call: clean flags before, their test after.
   void RunOnMainThread(void (LoopHooks::*hook)(), CallResult& result) {
-    { std::lock_guard lock(handoff_); }
     ++thread_.callsBeingServed_;
     ClearFpFlags();
     std::exception_ptr error;
@@ -80,6 +108,7 @@ class TSimThread::MainThreadCalls : public LoopHooks {
   TSimThread& thread_;
   LoopHooks& windowCalls_;
   std::mutex handoff_;
+  MainThreadServer server_;  ///< made on the main thread, so it serves there
 };
 
 TSimThread::TSimThread(SimulationState& state, QObject* window, LoopHooks& windowCalls,
@@ -124,3 +153,5 @@ void TSimThread::run() {
 }
 
 }  // namespace kelvara
+
+#include "SimThread.moc"
