@@ -27,6 +27,7 @@
 #include "core/RunCommands.h"
 #include "dialogs/ChangeCol.h"
 #include "dialogs/GForm.h"
+#include "dialogs/InterMedPos.h"
 #include "dialogs/dt.h"
 #include "graphs/OrbitDataBox.h"
 #include "output/OutputCommands.h"
@@ -215,6 +216,8 @@ void THovedVindu::CreateActions() {
           &THovedVindu::OptionsChangeG1Execute);
   connect(Action(A::OptionsChangeTrackColors1), &QAction::triggered, this,
           &THovedVindu::OptionsChangeTrackColors1Execute);
+  connect(Action(A::OptionsIntermediatePositions1), &QAction::triggered, this,
+          &THovedVindu::OptionsIntermediatePositions1Execute);
   qApp->installEventFilter(this);
 
   // The commands whose windows come later change nothing yet: a check mark that a click
@@ -682,6 +685,13 @@ void THovedVindu::OptionsChangeTrackColors1Execute() {
   if (activeForm_ == nullptr)
     return;
   TChangeColForm dialog(*activeForm_);
+  dialog.exec();
+}
+
+void THovedVindu::OptionsIntermediatePositions1Execute() {
+  if (activeForm_ == nullptr)
+    return;
+  TIMPosForm dialog(*activeForm_);
   dialog.exec();
 }
 

@@ -172,6 +172,8 @@ class THovedVindu : public QMainWindow {
   void OptionsChangeG1Execute();
   /// A new track-colour dialog for the active window (also while it runs).
   void OptionsChangeTrackColors1Execute();
+  /// A new intermediate-positions dialog for the active window (also while it runs).
+  void OptionsIntermediatePositions1Execute();
   /// The shared dialogs, created once with the main window.
   TdtForm* dtForm() const { return dtForm_; }
   TChangeGForm* ChangeGForm() const { return changeGForm_; }

@@ -837,12 +837,13 @@ bool TSimDataForm::SetTrackColour(int body, Colour colour) {
 bool TSimDataForm::SetIntermediatePositions(double interval,
                                             const std::array<bool, kBodySlots>& shownFor,
                                             bool connectingLines) {
-  if (state_.running || !WaitForPausePoint())
-    return false;
   simPage_.intermediateInterval = interval;
   simPage_.showIntermediateFor = shownFor;
   simPage_.connectingLines = connectingLines;
-  RedrawPage(RedrawSender::Other);
+  // Painting runs on this thread: a running window stamps with the new settings from its next
+  // painting step, a stopped one redraws its page now.
+  if (!state_.running && WaitForPausePoint())
+    RedrawPage(RedrawSender::Other);
   return true;
 }
 

@@ -81,7 +81,8 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   /// The track and picture colour of body i (1..n, n + 1 the centre of mass), 0x00BBGGRR, also
   /// while the window runs; the colour column repaints, and a stopped window's page is redrawn.
   bool SetTrackColour(int body, Colour colour);
-  /// The intermediate positions: interval [s], which bodies, connecting lines; redrawn.
+  /// The intermediate positions: interval [s], which bodies (1..n + 1, n + 1 the centre of mass),
+  /// connecting lines; also while the window runs. A stopped window's page is redrawn.
   bool SetIntermediatePositions(double interval, const std::array<bool, kBodySlots>& shownFor,
                                 bool connectingLines);
   /// Fixes the stellar background's random choices from the next set-up on (0: new each time).

@@ -24,6 +24,20 @@ constexpr std::array<const char*, static_cast<size_t>(DialogText::Count_)> kText
                       "and the changes in G, m1 and m2 to 0."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Change colors of tracks"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Click on a body to change the color of its track"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Intermediate positions"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Time interval: "),
+    QT_TRANSLATE_NOOP("ResourceStrings",
+                      "Time between each permanent painting of bodies.\n"
+                      "It should be greater than %1 s"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Connecting lines:"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Draw lines from bodies to the center"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Show positions for :"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Check which bodies to paint in intermediate positions"),
+    QT_TRANSLATE_NOOP("ResourceStrings",
+                      "Invalid number format.\n"
+                      "Use +, - , digits, decimal separator and E\n"
+                      "e.g. -3.45E7"),
+    QT_TRANSLATE_NOOP("ResourceStrings", "The entered time is too small."),
 };
 
 }  // namespace

@@ -221,9 +221,12 @@ class RunTest : public QObject {
     QTRY_VERIFY(TimeShown(form) != QStringLiteral("0 s "));  // a track to redraw
     // What the worker integrates stays as it is while the window runs ...
     QVERIFY(!form->SetVelocities(vx, vy, vz));
-    QVERIFY(!form->SetIntermediatePositions(1e6, shown, true));
-    // ... but single whole values may change during a run, and so may colours, which only the
-    // painting on this thread reads.
+    // ... but single whole values may change during a run, and so may colours and intermediate
+    // positions, which only the painting on this thread reads.
+    QVERIFY(form->SetIntermediatePositions(2e6, shown, false));
+    QCOMPARE(form->Page().intermediateInterval, 2e6);
+    QVERIFY(!form->Page().showIntermediateFor[1]);
+    QVERIFY(form->State().running);
     const Colour blue = RgbColour(0, 0, 255);
     QVERIFY(form->SetTrackColour(1, blue));
     QCOMPARE(form->DisplaySettings().bodyColour[1], blue);

@@ -1,12 +1,15 @@
-// The time-step, gravitational-constant and track-colour dialogs on real simulation windows: what
-// they show, what they take and refuse, and what a G of zero or below does to the time step of a
-// stopped and of a running window.
+// The time-step, gravitational-constant, track-colour and intermediate-positions dialogs on real
+// simulation windows: what they show, what they take and refuse, how the keyboard reaches them,
+// and what a G of zero or below does to the time step of a stopped and of a running window.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -22,6 +25,7 @@
 #include "core/Physics.h"
 #include "dialogs/ChangeCol.h"
 #include "dialogs/GForm.h"
+#include "dialogs/InterMedPos.h"
 #include "dialogs/dt.h"
 #include "resources/ResourceStrings.h"
 #include "setup/NumberText.h"
@@ -59,6 +63,25 @@ QString TimeShown(TSimDataForm* form) {
 }
 
 const QString kUndefinedDt = QString::fromUtf8(ResourceString(MessageId::AutomaticDtUndefined));
+
+const QString kInvalidInterval = QStringLiteral(
+    "Invalid number format.\nUse +, - , digits, decimal separator and E\ne.g. -3.45E7");
+const QString kIntervalTooSmall = QStringLiteral("The entered time is too small.");
+
+/// The controls that Tab visits, in its order, from the first after `dialog`.
+QStringList TabOrder(QWidget* dialog) {
+  QStringList names;
+  for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain())
+    if (w->focusPolicy() & Qt::TabFocus)
+      names << w->objectName();
+  return names;
+}
+
+/// What a screen reader hears as the control's name.
+QString AccessibleName(QWidget* w) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+  return face != nullptr ? face->text(QAccessible::Name) : QString();
+}
 
 }  // namespace
 
@@ -387,6 +410,250 @@ class DialogsTest : public QObject {
     QVERIFY(form->State().running);
     w_->SimulationStart1Execute();
     QVERIFY(form->WaitForPausePoint());
+  }
+
+  void intermediateIntervalCheck_data() {
+    QTest::addColumn<double>("timeStep");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<double>("taken");
+    const QString none;
+    QTest::newRow("equal to the smallest") << 60.0 << "200000" << none << 200000.0;
+    QTest::newRow("just below it") << 60.0 << "199999.9" << kIntervalTooSmall << 0.0;
+    QTest::newRow("the other separator") << 60.0 << "2,5e5" << none << 250000.0;
+    QTest::newRow("not a number") << 60.0 << "2e5 s" << kInvalidInterval << 0.0;
+    QTest::newRow("empty") << 60.0 << "" << kInvalidInterval << 0.0;
+    QTest::newRow("no step yet: any interval") << 0.0 << "0" << none << 0.0;
+    QTest::newRow("negative") << 0.0 << "-1" << kIntervalTooSmall << 0.0;
+  }
+  // The smallest interval is RoundToOneDigit(dt x 4000): 60 s gives 240000, shown as 200000.
+  void intermediateIntervalCheck() {
+    QFETCH(double, timeStep);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(double, taken);
+    const double smallest = SmallestIntermediateInterval(timeStep);
+    QCOMPARE(smallest, timeStep == 60.0 ? 200000.0 : 0.0);
+    std::string text = typed.toStdString();
+    const std::optional<DialogText> verdict =
+        IntervalRefusal(NormaliseAndParse(text, SeparatorsFor('.')), smallest);
+    QCOMPARE(verdict ? DialogWindowText(*verdict) : QString(), refusal);
+    if (!verdict) {
+      QCOMPARE(static_cast<double>(*ParseNumber(text, SeparatorsFor('.'))), taken);
+    }
+  }
+
+  void intermediateGeometry_data() {
+    QTest::addColumn<int>("bodies");
+    QTest::addColumn<int>("listHeight");
+    QTest::addColumn<int>("okTop");
+    QTest::addColumn<int>("clientHeight");
+    QTest::newRow("2 bodies") << 2 << 96 << 214 << 256;
+    QTest::newRow("10 bodies") << 10 << 352 << 470 << 512;
+  }
+  void intermediateGeometry() {
+    QFETCH(int, bodies);
+    QFETCH(int, listHeight);
+    QFETCH(int, okTop);
+    QFETCH(int, clientHeight);
+    const IntermediateSizes sizes = IntermediateSizesFor(bodies);
+    QCOMPARE(sizes.listHeight, listHeight);
+    QCOMPARE(sizes.okTop, okTop);
+    QCOMPARE(sizes.clientHeight, clientHeight);
+    // An item's text and picture inside the part right of its check box.
+    const QRect item(20, 60, 109, 30);
+    QCOMPARE(ItemTextOrigin(item), QPoint(25, 65));
+    QCOMPARE(ItemPictureArea(item), QRect(QPoint(99, 62), QPoint(126, 87)));
+    // A body in the list's own black would vanish: it is written in gray.
+    QCOMPARE(ItemTextColour(RgbColour(0, 0, 0), RgbColour(0, 0, 0)), RgbColour(128, 128, 128));
+    QCOMPARE(ItemTextColour(RgbColour(255, 0, 0), RgbColour(0, 0, 0)), RgbColour(255, 0, 0));
+    QCOMPARE(IntervalText(2e5, ','), QStringLiteral("200000"));
+    QCOMPARE(IntervalText(1.5e7, '.'), QStringLiteral("1.5E7"));
+  }
+
+  void intermediateDialogShowsTheWindow() {
+    TSimDataForm* form = SetUpWindow();
+    QVERIFY(!form->ChooseManualTimeStep(60.0L));
+    std::array<bool, kBodySlots> shown{};
+    shown[2] = true;
+    shown[3] = true;
+    QVERIFY(form->SetIntermediatePositions(3e5, shown, true));
+
+    TIMPosForm dialog(*form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Intermediate positions"));
+    QCOMPARE(dialog.StaticText1()->text(), QStringLiteral("Time interval: "));
+    QCOMPARE(dialog.CheckBox1()->text(), QStringLiteral("Connecting lines:"));
+    QCOMPARE(dialog.CheckBox1()->toolTip(), QStringLiteral("Draw lines from bodies to the center"));
+    QCOMPARE(dialog.StaticText2()->text(), QStringLiteral("Show positions for :"));
+    QCOMPARE(dialog.CheckListBox1()->toolTip(),
+             QStringLiteral("Check which bodies to paint in intermediate positions"));
+    QCOMPARE(dialog.Edit1()->text(), QStringLiteral("300000"));
+    QCOMPARE(dialog.Edit1()->toolTip(),
+             QStringLiteral("Time between each permanent painting of bodies.\n"
+                            "It should be greater than 200000 s"));
+    QCOMPARE(dialog.SmallestInterval(), 200000.0);
+    QVERIFY(dialog.CheckBox1()->isChecked());
+
+    // The bodies in grid order with their pictures, the centre of mass last without one.
+    QListWidget* list = dialog.CheckListBox1();
+    QCOMPARE(list->count(), 3);
+    const char* names[] = {"Sun", "Earth", "Center of Mass"};
+    const Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::Checked};
+    for (int row = 0; row < 3; ++row) {
+      QListWidgetItem* item = list->item(row);
+      QCOMPARE(item->text(), QString::fromLatin1(names[row]));
+      QCOMPARE(item->checkState(), states[row]);
+      QCOMPARE(item->data(IntermediateItemDelegate::kColourRole).value<QColor>(),
+               ToQColor(form->DisplaySettings().bodyColour[static_cast<size_t>(row + 1)]));
+      QCOMPARE(item->data(IntermediateItemDelegate::kPictureRole).isValid(), row < 2);
+    }
+    QCOMPARE(list->visualItemRect(list->item(1)).height(), 30);
+    QCOMPARE(list->geometry(), QRect(50, 103, 129, 96));
+    QCOMPARE(dialog.OKBtn()->geometry(), QRect(82, 214, 65, 27));
+    QCOMPARE(dialog.height(), 256);
+    QCOMPARE(dialog.focusWidget(), dialog.Edit1());
+    dialog.Edit1()->setText(QStringLiteral("3e6"));
+    dialog.OKBtn()->click();
+    QVERIFY(!dialog.isVisible());
+  }
+
+  void intermediateCloseCheck_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("OK button") << QStringLiteral("ok");
+    QTest::newRow("Return") << QStringLiteral("return");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("close box") << QStringLiteral("close");
+  }
+  // Every way of closing runs the check; nothing is stored until the interval is taken, then
+  // everything the dialog shows is stored together.
+  void intermediateCloseCheck() {
+    QFETCH(QString, way);
+    TSimDataForm* form = SetUpWindow();
+    QVERIFY(!form->ChooseManualTimeStep(60.0L));
+    std::array<bool, kBodySlots> shown{};
+    shown.fill(true);
+    QVERIFY(form->SetIntermediatePositions(1e6, shown, false));
+
+    TIMPosForm dialog(*form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto closeIt = [&] {
+      if (way == QStringLiteral("ok"))
+        dialog.OKBtn()->click();
+      else if (way == QStringLiteral("return"))
+        QTest::keyClick(dialog.Edit1(), Qt::Key_Return);
+      else if (way == QStringLiteral("escape"))
+        QTest::keyClick(dialog.Edit1(), Qt::Key_Escape);
+      else
+        dialog.close();
+    };
+    // Changes by the keys: the lines switched on, the Earth unchecked.
+    dialog.CheckBox1()->setFocus();
+    QTest::keyClick(dialog.CheckBox1(), Qt::Key_Space);
+    QVERIFY(dialog.CheckBox1()->isChecked());
+    dialog.CheckListBox1()->setFocus();
+    QTest::keyClick(dialog.CheckListBox1(), Qt::Key_Down);
+    QTest::keyClick(dialog.CheckListBox1(), Qt::Key_Space);
+    QCOMPARE(dialog.CheckListBox1()->item(1)->checkState(), Qt::Unchecked);
+
+    for (const auto& [typed, message] :
+         {std::pair{QStringLiteral("1e"), kInvalidInterval},
+          std::pair{QStringLiteral(" 199999 "), kIntervalTooSmall}}) {
+      recorder_->Clear();
+      dialog.Edit1()->setText(typed);
+      closeIt();
+      QCOMPARE(recorder_->Messages().size(), size_t{1});
+      QCOMPARE(recorder_->Messages()[0].text, message);
+      QCOMPARE(recorder_->Messages()[0].kind, MsgKind::Error);
+      QVERIFY(dialog.isVisible());
+      QCOMPARE(dialog.focusWidget(), dialog.Edit1());
+      QCOMPARE(dialog.Edit1()->text(), typed.trimmed());
+      QCOMPARE(form->Page().intermediateInterval, 1e6);
+      QVERIFY(form->Page().showIntermediateFor[2]);
+      QVERIFY(!form->Page().connectingLines);
+    }
+
+    recorder_->Clear();
+    dialog.Edit1()->setText(QStringLiteral("200000"));
+    closeIt();
+    QVERIFY(recorder_->Messages().empty());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(form->Page().intermediateInterval, 200000.0);
+    QVERIFY(form->Page().showIntermediateFor[1]);
+    QVERIFY(!form->Page().showIntermediateFor[2]);
+    QVERIFY(form->Page().showIntermediateFor[3]);
+    QVERIFY(form->Page().connectingLines);
+  }
+
+  void intermediatePositionsWhileRunning() {
+    TSimDataForm* form = SetUpWindow();
+    w_->SimulationStart1Execute();
+    QVERIFY(form->State().running);
+    // Through the menu item, as the user opens it: a new modal dialog for the running window.
+    QTimer::singleShot(0, this, [] {
+      auto* dialog = qobject_cast<TIMPosForm*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      dialog->CheckListBox1()->item(0)->setCheckState(Qt::Unchecked);
+      dialog->CheckBox1()->setChecked(true);
+      dialog->Edit1()->setText(QStringLiteral("5E8"));
+      dialog->OKBtn()->click();
+    });
+    w_->OptionsIntermediatePositions1()->trigger();
+    QVERIFY(recorder_->Messages().empty());
+    QCOMPARE(form->Page().intermediateInterval, 5e8);
+    QVERIFY(!form->Page().showIntermediateFor[1]);
+    QVERIFY(form->Page().connectingLines);
+    QVERIFY(form->State().running);
+    w_->SimulationStart1Execute();
+    QVERIFY(form->WaitForPausePoint());
+  }
+
+  // Every Options dialog: each control Tab reaches has a name for screen readers, Tab follows
+  // the layout, and Escape does what the close box does (nothing where there is none).
+  void optionsDialogsKeyboard_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("tabOrder");
+    QTest::addColumn<bool>("escapeCloses");
+    // Tab enters the radio group at its checked choice; the arrow keys move within it.
+    QTest::newRow("time step") << "dt" << QStringList{"Automatically", "Edit1", "BitBtn1"} << false;
+    QTest::newRow("G") << "G" << QStringList{"Edit1", "BitBtn1", "BitBtn3"} << false;
+    QTest::newRow("track colours") << "colours" << QStringList{"PaintBox1", "OKBtn"} << false;
+    QTest::newRow("intermediate positions")
+        << "positions" << QStringList{"Edit1", "CheckBox1", "CheckListBox1", "OKBtn"} << true;
+  }
+  void optionsDialogsKeyboard() {
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, tabOrder);
+    QFETCH(bool, escapeCloses);
+    TSimDataForm* form = SetUpWindow();
+    std::unique_ptr<QDialog> owned;
+    QDialog* shown = nullptr;
+    if (dialog == QStringLiteral("dt")) {
+      w_->dtForm()->SetWindow(form);
+      shown = w_->dtForm();
+    } else if (dialog == QStringLiteral("G")) {
+      w_->ChangeGForm()->SetWindow(form);
+      shown = w_->ChangeGForm();
+    } else if (dialog == QStringLiteral("colours")) {
+      owned = std::make_unique<TChangeColForm>(*form);
+    } else {
+      owned = std::make_unique<TIMPosForm>(*form);
+    }
+    if (owned)
+      shown = owned.get();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(TabOrder(shown), tabOrder);
+    for (const QString& name : tabOrder) {
+      auto* control = shown->findChild<QWidget*>(name);
+      QVERIFY2(!AccessibleName(control).trimmed().isEmpty(), qPrintable(name));
+    }
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QCOMPARE(shown->isVisible(), !escapeCloses);
+    QVERIFY(recorder_->Messages().empty());
+    shown->hide();
   }
 
  private:
