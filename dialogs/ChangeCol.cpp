@@ -1,5 +1,6 @@
 #include "dialogs/ChangeCol.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include "app/SimData.h"
 #include "resources/CommonStrings.h"
 #include "resources/DialogStrings.h"
+#include "resources/ParameterPageStrings.h"
 #include "view/QtColour.h"
 
 namespace kelvara {
@@ -54,6 +56,18 @@ ColourStrip::ColourStrip(TSimDataForm& window, QWidget* parent)
     : QWidget(parent), window_(&window) {
   setObjectName(QStringLiteral("PaintBox1"));
   setFocusPolicy(Qt::StrongFocus);
+  MarkSlot(1);
+}
+
+void ColourStrip::MarkSlot(int slot) {
+  const int n = window_ != nullptr ? window_->State().bodyCount : 0;
+  marked_ = std::clamp(slot, 1, n + 1);
+  setAccessibleDescription(
+      marked_ > n ? ParamString(ParamText::CentreOfMass)
+                  : QString::fromStdString(window_->orbitNames[static_cast<size_t>(marked_)]));
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  update();
 }
 
 void ColourStrip::paintEvent(QPaintEvent* /*event*/) {
@@ -96,15 +110,12 @@ void ColourStrip::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ColourStrip::keyPressEvent(QKeyEvent* event) {
-  const int slots = window_ != nullptr ? window_->State().bodyCount + 1 : 1;
   switch (event->key()) {
     case Qt::Key_Left:
-      marked_ = std::max(1, marked_ - 1);
-      update();
+      MarkSlot(marked_ - 1);
       return;
     case Qt::Key_Right:
-      marked_ = std::min(slots, marked_ + 1);
-      update();
+      MarkSlot(marked_ + 1);
       return;
     case Qt::Key_Space:
       Q_EMIT slotChosen(marked_);

@@ -38,8 +38,9 @@ class ColourStrip : public QWidget {
  public:
   ColourStrip(TSimDataForm& window, QWidget* parent);
 
-  /// The slot the keys have marked (1..n + 1).
+  /// The slot the keys have marked (1..n + 1); screen readers hear its body's name.
   int MarkedSlot() const { return marked_; }
+  void MarkSlot(int slot);
 
  Q_SIGNALS:
   /// A slot was chosen by a click or by Space.

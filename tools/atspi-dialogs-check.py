@@ -373,6 +373,9 @@ def colour_dialog():
     wait_for(lambda: find_colour_dialog() is None, "the colour dialog to close")
     # The keys: the strip kept the focus; Left, Right from the Sun to the Earth, Space asks.
     xdotool("key", "Left", "Right")
+    time.sleep(0.3)
+    check(strip.description == "Earth", "colours: the marked body is read out (%r)"
+          % strip.description)
     xdotool("key", "space")
     colours = wait_for(lambda: find_colour_dialog(), "the colour dialog for the Earth")
     html = wait_for(lambda: find_html_edit(colours), "the colour dialog's HTML edit")

@@ -379,13 +379,20 @@ class DialogsTest : public QObject {
     QCOMPARE(dialogs_->Last(DialogKind::Colour)->colour.initial, ToQColor(centre));
     QCOMPARE(view.bodyColour[3], RgbColour(0, 255, 0));
 
-    // The keys choose as the mouse does: Right marks the Earth, Space asks for its colour.
+    // The keys choose as the mouse does: Right marks the Earth, Space asks for its colour. A
+    // screen reader hears the marked body's name; the marks end at the centre of mass.
     dialogs_->AnswerColour(QColor(0, 0, 255));
     dialog.PaintBox1()->setFocus();
+    QCOMPARE(dialog.PaintBox1()->accessibleDescription(), QStringLiteral("Sun"));
     QTest::keyClick(dialog.PaintBox1(), Qt::Key_Right);
+    QCOMPARE(dialog.PaintBox1()->accessibleDescription(), QStringLiteral("Earth"));
     QTest::keyClick(dialog.PaintBox1(), Qt::Key_Space);
     QCOMPARE(view.bodyColour[2], RgbColour(0, 0, 255));
     QCOMPARE(dialogs_->Asked(DialogKind::Colour), 4);
+    QTest::keyClick(dialog.PaintBox1(), Qt::Key_Right);
+    QTest::keyClick(dialog.PaintBox1(), Qt::Key_Right);
+    QCOMPARE(dialog.PaintBox1()->MarkedSlot(), 3);
+    QCOMPARE(dialog.PaintBox1()->accessibleDescription(), QStringLiteral("Center of Mass"));
 
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
