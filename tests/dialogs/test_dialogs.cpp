@@ -526,6 +526,38 @@ class DialogsTest : public QObject {
     QVERIFY(!dialog.isVisible());
   }
 
+  // The list draws each name in its body's colour (gray for a body in the list's black) and the
+  // centre of mass without a picture.
+  void intermediateListPainting() {
+    TSimDataForm* form = SetUpWindow();
+    QVERIFY(form->SetTrackColour(1, RgbColour(0, 0, 0)));
+    QVERIFY(form->SetTrackColour(3, RgbColour(255, 0, 0)));
+    TIMPosForm dialog(*form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget* list = dialog.CheckListBox1();
+    const QImage shown = list->viewport()->grab().toImage();
+    const auto count = [&shown](const QRect& area, QRgb colour) {
+      int found = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+          found += (shown.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu) ? 1 : 0;
+      return found;
+    };
+    const QRect sun = list->visualItemRect(list->item(0));
+    const QRect centre = list->visualItemRect(list->item(2));
+    const QRect name(sun.left() + 20, sun.top() + 4, 60, sun.height() - 8);
+    QVERIFY(count(name, qRgb(128, 128, 128)) > 0);
+    QVERIFY(count(name.translated(0, centre.top() - sun.top()), qRgb(255, 0, 0)) > 0);
+    // The picture's place at the right end: the Earth's is drawn, the centre of mass's is black.
+    const QRect earth = list->visualItemRect(list->item(1));
+    // (its right half: a long name may reach into the left half)
+    const QRect picture(earth.right() - 12, earth.top() + 3, 10, earth.height() - 6);
+    QVERIFY(count(picture, qRgb(0, 0, 0)) < picture.width() * picture.height());
+    const QRect noPicture = picture.translated(0, centre.top() - earth.top());
+    QCOMPARE(count(noPicture, qRgb(0, 0, 0)), noPicture.width() * noPicture.height());
+  }
+
   void intermediateCloseCheck_data() {
     QTest::addColumn<QString>("way");
     QTest::newRow("OK button") << QStringLiteral("ok");
