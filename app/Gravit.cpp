@@ -18,6 +18,7 @@
 #include <iterator>
 #include <utility>
 
+#include "activities/ActivityCommands.h"
 #include "app/FileCommands.h"
 #include "app/ParametersPage.h"
 #include "app/ProcessValues.h"
@@ -174,6 +175,8 @@ void THovedVindu::CreateActions() {
   ConnectFileCommands(*this);
   // Printing and copying the body grid, the page as an image.
   ConnectOutputCommands(*this);
+  // Print Activities.
+  ConnectActivityCommands(*this);
   // The orbit-data read-out of the active window.
   connect(Action(A::FileCopyOrbitData1), &QAction::triggered, this, [this] {
     if (TSimDataForm* form = ActiveSimWindow())
