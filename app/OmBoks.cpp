@@ -57,16 +57,14 @@ TOmBoks::TOmBoks(QWidget* parent)
   label3_ = new QLabel(panel);
   label3_->setObjectName(QStringLiteral("Label3"));
   label3_->setFont(ArialPixels(16));
-  label3_->setWordWrap(true);
-  label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label3_->setGeometry(236, 82, 181, 64);
+  label3_->setGeometry(236, 80, 181, 22);
 
   label4_ = new QLabel(panel);
   label4_->setObjectName(QStringLiteral("Label4"));
   label4_->setFont(ArialPixels(10));
   label4_->setWordWrap(true);
   label4_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label4_->setGeometry(236, 148, 181, 54);
+  label4_->setGeometry(236, 110, 181, 91);
 
   okButton_ = new QPushButton(this);
   okButton_->setObjectName(QStringLiteral("OKButton"));

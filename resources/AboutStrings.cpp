@@ -10,9 +10,7 @@ constexpr std::array<const char*, static_cast<size_t>(AboutTextId::Count_)> kTex
     QT_TRANSLATE_NOOP("ResourceStrings", "About Kelvara"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Kelvara"),
     QT_TRANSLATE_NOOP("ResourceStrings", "version "),
-    QT_TRANSLATE_NOOP("ResourceStrings",
-                      "Made by Brellum. Free software under the GNU General Public License, "
-                      "version 3 or later."),
+    QT_TRANSLATE_NOOP("ResourceStrings", "Made by Brellum"),
     QT_TRANSLATE_NOOP(
         "ResourceStrings",
         "Pictures: NASA, NASA/JPL-Caltech, USGS, Axel Mellinger, Björn Jónsson, James "

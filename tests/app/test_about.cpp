@@ -37,16 +37,24 @@ class AboutTest : public QObject {
       QVERIFY(box->Label1()->font().bold());
       QCOMPARE(box->Label2()->text(),
                QStringLiteral("version ") + QString::fromUtf8(kProgramVersion));
-      QVERIFY(box->Label3()->text().startsWith(QStringLiteral("Made by Brellum.")));
+      QCOMPARE(box->Label3()->text(), QStringLiteral("Made by Brellum"));
       QVERIFY(box->Label4()->text().contains(QStringLiteral("CREDITS.md")));
       QCOMPARE(box->ProgramIcon()->geometry(), QRect(8, 8, 217, 193));
       QCOMPARE(box->OKButton()->text(), QStringLiteral("OK"));
       QCOMPARE(box->OKButton()->size(), QSize(65, 27));
       QVERIFY(box->OKButton()->isDefault());
-      // The credit line and the maker's line lie inside the panel, below one another.
-      for (QLabel* label : {box->Label1(), box->Label2(), box->Label3(), box->Label4()})
+      // Every text fits into its label, inside the panel and below one another.
+      int below = 0;
+      for (QLabel* label : {box->Label1(), box->Label2(), box->Label3(), box->Label4()}) {
         QVERIFY(QRect(0, 0, 425, 209).contains(label->geometry()));
-      QVERIFY(box->Label3()->geometry().bottom() < box->Label4()->geometry().top());
+        QVERIFY(label->geometry().top() >= below);
+        below = label->geometry().bottom();
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : label->sizeHint().width() <= label->width() &&
+                                    label->sizeHint().height() <= label->height();
+        QVERIFY2(fits, qPrintable(label->text()));
+      }
       QTest::mouseClick(box->OKButton(), Qt::LeftButton);
     });
     about->trigger();
