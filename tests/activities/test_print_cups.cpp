@@ -1,6 +1,6 @@
 // Print Activities end to end: a lesson page printed on the default CUPS queue (a cups-pdf
-// printer in CI), and the PDF it wrote read back. Skips, saying why, when no scheduler runs or
-// there is no default queue.
+// printer in CI), and the PDF it wrote read back. Skips, saying why, when no scheduler runs, or
+// when there is no default queue or it is no cups-pdf printer (a test never prints on paper).
 
 #include <QDateTime>
 #include <QDir>
@@ -63,6 +63,10 @@ class CupsPrintTest : public QObject {
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
     if (queue.isNull())
       QSKIP("CUPS has no default queue: Print Activities through a queue is not tried.");
+    // Never paper: only a queue that writes PDF files is used.
+    if (!Output(QStringLiteral("lpstat"), {QStringLiteral("-v"), queue.printerName()})
+             .contains(QStringLiteral(": cups-pdf:/")))
+      QSKIP("The default CUPS queue is no cups-pdf printer: nothing is printed on paper.");
 
     ActivityViewer viewer;
     QVERIFY(viewer.LoadPage(QStringLiteral(KELVARA_ACTIVITY_FIXTURE "/Orbit.htm")));
