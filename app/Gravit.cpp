@@ -18,7 +18,9 @@
 #include <iterator>
 #include <utility>
 
+#include "activities/ActivityCommands.h"
 #include "app/FileCommands.h"
+#include "app/OmBoks.h"
 #include "app/ParametersPage.h"
 #include "app/ProcessValues.h"
 #include "app/SimData.h"
@@ -175,6 +177,9 @@ void THovedVindu::CreateActions() {
   ConnectFileCommands(*this);
   // Printing and copying the body grid, the page as an image.
   ConnectOutputCommands(*this);
+  // Print Activities, and the about box.
+  ConnectActivityCommands(*this);
+  connect(about_, &QAction::triggered, this, [this] { Om1Click(this); });
   // The orbit-data read-out of the active window.
   connect(Action(A::FileCopyOrbitData1), &QAction::triggered, this, [this] {
     if (TSimDataForm* form = ActiveSimWindow())

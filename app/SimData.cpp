@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "activities/ActivityPage.h"
 #include "app/ActionRules.h"
 #include "app/FileCommands.h"
 #include "app/Gravit.h"
@@ -63,6 +64,10 @@ TSimDataForm::TSimDataForm(THovedVindu& mainWindow, QWidget* parent)
   parameters_->setObjectName(QStringLiteral("TabSheet1"));
   auto* activities = new QWidget(pageControl_);
   activities->setObjectName(QStringLiteral("TabSheet3"));
+  oppgaveHTM_ = new ActivityViewer(activities);
+  auto* activitiesLayout = new QVBoxLayout(activities);
+  activitiesLayout->setContentsMargins(0, 0, 0, 0);
+  activitiesLayout->addWidget(oppgaveHTM_);
   simView_ = new SimulationView(pageControl_);
   simView_->SetPage(&simPage_);
   // The run buttons sit in the window's top row beside the page tabs, not on the page, so that

@@ -21,6 +21,7 @@ class QTabWidget;
 
 namespace kelvara {
 
+class ActivityViewer;
 class GraphsPage;
 class OrbitDataBox;
 
@@ -221,6 +222,8 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   OrbitDataBox* OrbitData() const { return orbitData_; }
   /// The Graphs page (TabSheet5).
   GraphsPage* Graphs() const { return graphsPage_; }
+  /// The viewer of the Activities page (TabSheet3).
+  ActivityViewer* OppgaveHTM() const { return oppgaveHTM_; }
 
   /// The bodies' short names of the last set-up, for the read-out.
   ShortNames orbitNames{};
@@ -263,6 +266,7 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   SimulationView* simView_ = nullptr;
   OrbitDataBox* orbitData_ = nullptr;
   GraphsPage* graphsPage_ = nullptr;
+  ActivityViewer* oppgaveHTM_ = nullptr;
   int inWorkerCall_ = 0;  ///< the worker waits in one of this window's calls
   int currentPage_ = kParametersPage;
   bool setUp_ = false;  ///< the last set-up succeeded: there is a simulation to run or change

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "activities/ActivityCommands.h"
 #include "app/FileCommands.h"
 #include "app/Gravit.h"
 #include "app/ProcessValues.h"
@@ -46,6 +47,8 @@ int main(int argc, char* argv[]) {
   if (smoke)
     recorder = std::make_unique<kelvara::MessageRecorder>();
 
+  // The per-user lessons and the page look-up of Open.
+  kelvara::InstallActivityHooks();
   kelvara::THovedVindu mainWindow;
   mainWindow.show();
   mainWindow.activateWindow();

@@ -18,6 +18,9 @@ if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.txt" 2>&1; t
 fi
 data="$prefix/share/kelvara"
 test -d "$data/Pictures" || { echo "no Pictures in $data" >&2; exit 1; }
+for level in Activities Activities/Intermediate Activities/Advanced; do
+  test -d "$data/$level" || { echo "no $level in $data" >&2; exit 1; }
+done
 
 # Another folder, and no data in the user's or the system's data locations: only the install
 # itself can provide the pictures.
