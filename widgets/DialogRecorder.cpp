@@ -36,7 +36,7 @@ const AskedQuestion* DialogRecorder::Last(DialogKind kind) const {
 }
 
 AskedQuestion& DialogRecorder::Note(DialogKind kind, QWidget* parent) {
-  questions_.push_back({kind, parent, {}, {}, {}, {}});
+  questions_.push_back({kind, parent, {}, {}, {}, {}, QPageLayout::Portrait});
   return questions_.back();
 }
 
@@ -64,7 +64,10 @@ bool DialogRecorder::AskPrint(QWidget* parent, QPrinter& printer, const PrintQue
   AskedQuestion& asked = Note(DialogKind::Print, parent);
   asked.print = question;
   asked.printerDocument = printer.docName();
+  asked.printerOrientation = printer.pageLayout().orientation();
   const PrintAnswer answer = TakeAnswer(printAnswers_);
+  if (answer.onPrinter)
+    return answer.confirm;
   // Never a real printer: a PDF file, or none at all.
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(answer.pdfPath);
