@@ -68,9 +68,10 @@ bool DialogRecorder::AskPrint(QWidget* parent, QPrinter& printer, const PrintQue
   const PrintAnswer answer = TakeAnswer(printAnswers_);
   if (answer.onPrinter)
     return answer.confirm;
-  // Never a real printer: a PDF file, or none at all.
-  printer.setOutputFormat(QPrinter::PdfFormat);
+  // Never a real printer: a PDF file, or none at all. (An empty file name alone would hand the
+  // printer back to the system's default printer, so the format comes last.)
   printer.setOutputFileName(answer.pdfPath);
+  printer.setOutputFormat(QPrinter::PdfFormat);
   return answer.confirm;
 }
 
