@@ -15,8 +15,9 @@ OUT=/var/spool/cups-pdf/$QUEUE
 CONF=/etc/cups/cups-pdf-$QUEUE.conf
 PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
-for tool in cupsd lpadmin lpstat; do
-  command -v "$tool" >/dev/null 2>&1 || [ -x "/usr/sbin/$tool" ] || {
+PATH="$PATH:/usr/sbin"
+for tool in cupsd lpadmin lpstat cupsenable cupsaccept; do
+  command -v "$tool" >/dev/null 2>&1 || {
     echo "cups-print-setup: $tool is missing; install the packages cups and printer-driver-cups-pdf" >&2
     exit 1
   }
@@ -25,7 +26,6 @@ done
   echo "cups-print-setup: the cups-pdf driver is missing; install printer-driver-cups-pdf" >&2
   exit 1
 }
-PATH="$PATH:/usr/sbin"
 
 scheduler_runs() { lpstat -r 2>/dev/null | grep -q '^scheduler is running'; }
 
@@ -41,8 +41,8 @@ if ! scheduler_runs; then
   done
 fi
 
-# The queue's own cups-pdf configuration (the device URI names it): one fixed output folder, and
-# file names without the user's prefix.
+# The queue's own cups-pdf configuration (the device URI names it): one fixed output folder for
+# every user's jobs.
 mkdir -p "$OUT"
 chmod 1777 "$OUT"
 cat >"$CONF" <<EOF
@@ -60,7 +60,7 @@ lpadmin -p "$QUEUE" -E -v "cups-pdf:/$QUEUE" -P "$PPD" -D "Kelvara PDF printer" 
   -o pdftops-renderer-default=pdftocairo 2>&1 | grep -v 'drivers are deprecated' >&2 || true
 lpadmin -d "$QUEUE"
 lpstat -v "$QUEUE" >/dev/null  # the queue exists
-cupsenable "$QUEUE" 2>/dev/null || /usr/sbin/cupsenable "$QUEUE"
-cupsaccept "$QUEUE" 2>/dev/null || /usr/sbin/cupsaccept "$QUEUE"
+cupsenable "$QUEUE"
+cupsaccept "$QUEUE"
 
 echo "cups-print-setup: default printer $(lpstat -d | sed 's/.*: //'), writing into $OUT"
