@@ -242,8 +242,8 @@ class RealPrintingTest : public QObject {
     QVERIFY2(sizeProblem.isEmpty(), qPrintable(sizeProblem));
     QVERIFY(paper.height() > paper.width());  // a window prints on a portrait page
 
-    // The picture fills the area inside 1-inch margins across (it is wider than that area is
-    // tall in proportion) or down, starts at the top margin and is centred across.
+    // The picture fills the width or the height of the area inside 1-inch margins, starts at the
+    // top margin and is centred across.
     constexpr int kDpi = 100;
     QTemporaryDir scratch;
     const QImage page = RenderPage(pdf, kDpi, scratch.path());
@@ -280,7 +280,6 @@ class RealPrintingTest : public QObject {
         frame.scaled(printed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
     const double likeness = GreyCorrelation(page.copy(printed), expected);
-
     QVERIFY2(likeness > 0.9, qPrintable(QString::number(likeness)));
   }
 
