@@ -283,6 +283,14 @@ class RealPrintingTest : public QObject {
     QVERIFY2(likeness > 0.9, qPrintable(QString::number(likeness)));
   }
 
+  void anUnansweredPrintQuestionPrintsNothing() {
+    // With a default printer at hand, an empty file name alone would print on it.
+    QPrinter printer(QPrinter::HighResolution);
+    QVERIFY(!kit_.dialogs->AskPrint(nullptr, printer, PrintQuestion{}));
+    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+    QVERIFY(printer.outputFileName().isEmpty());
+  }
+
   void printerTestFollowsTheScheduler() {
     kit_.Close();  // the program's own dialogs, not the recorder
     QVERIFY(Dialogs().PrinterExists());
