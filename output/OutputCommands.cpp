@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QPrinter>
 
 #include "app/BodyGrid.h"
@@ -13,6 +14,7 @@
 #include "app/SimData.h"
 #include "output/CopyGrid.h"
 #include "output/PrintGrid.h"
+#include "output/PrintPicture.h"
 #include "resources/CommonStrings.h"
 #include "resources/MainWindowStrings.h"
 #include "resources/OutputStrings.h"
@@ -123,7 +125,50 @@ bool FileCopyImage1Execute(THovedVindu& main) {
   return true;
 }
 
+PrintScreenSource PrintScreenSourceOf(THovedVindu& main) {
+  const WindowList& windows = main.Windows();
+  return windows.windowCount > 0 && windows.windowsTiled ? PrintScreenSource::Frame
+                                                         : PrintScreenSource::Window;
+}
+
+QImage CapturePrintScreen(THovedVindu& main, PrintScreenSource source) {
+  // Every window finishes its painting first.
+  QCoreApplication::processEvents();
+  QWidget* shown = source == PrintScreenSource::Frame
+                       ? static_cast<QWidget*>(main.MdiArea())
+                       : static_cast<QWidget*>(main.ActiveSimWindow());
+  if (shown == nullptr)
+    return QImage();
+  return shown->grab().toImage();
+}
+
+bool FilePrintScreen1Execute(THovedVindu& main) {
+  if (main.ActiveSimWindow() == nullptr)
+    return false;
+  if (!Dialogs().PrinterExists()) {
+    ShowMessageBox(OutputText(OutputTextId::NoPrinter), MsgKind::Information, MsgOk);
+    return false;
+  }
+  const PrintScreenSource source = PrintScreenSourceOf(main);
+  const QImage capture = CapturePrintScreen(main, source);
+  if (capture.isNull())
+    return false;
+  QPrinter printer(QPrinter::HighResolution);
+  // The frame keeps the printer's own orientation; a window starts on a portrait page.
+  if (source == PrintScreenSource::Window)
+    printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setDocName(source == PrintScreenSource::Frame ? main.windowTitle()
+                                                        : main.ActiveSimWindow()->windowTitle());
+  if (!Dialogs().AskPrint(&main, printer, PrintQuestion{1, 1}))
+    return false;
+  return PrintPicture(
+      printer, capture,
+      source == PrintScreenSource::Frame ? PictureAlignment::Left : PictureAlignment::Centre);
+}
+
 void ConnectOutputCommands(THovedVindu& main) {
+  QObject::connect(main.FilePrintScreen1(), &QAction::triggered, &main,
+                   [&main] { FilePrintScreen1Execute(main); });
   QObject::connect(main.FilePrintGrid1(), &QAction::triggered, &main,
                    [&main] { FilePrintGrid1Execute(main); });
   QObject::connect(main.FileCopyGrid1(), &QAction::triggered, &main,

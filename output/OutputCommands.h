@@ -1,7 +1,9 @@
 #pragma once
 // The main window's output commands on the active simulation window: Print Grid and Copy Grid
-// of the Parameters page's body grid, Save As Image and Copy Image of the simulation page.
+// of the Parameters page's body grid, Save As Image, Copy Image and Print Simulation of the
+// simulation page.
 
+#include <QImage>
 #include <QString>
 
 #include "output/StringGrid.h"
@@ -35,7 +37,20 @@ bool FileSaveAsImage1Execute(THovedVindu& main);
 /// Copy Image: the active window's frame on the clipboard as an image.
 bool FileCopyImage1Execute(THovedVindu& main);
 
-/// Connects the four actions to the commands above.
+/// What Print Simulation prints: the main window's frame while windows are tiled, else the
+/// active simulation window.
+enum class PrintScreenSource { Frame, Window };
+/// The source of Print Simulation in the present arrangement; Window when no window is open.
+PrintScreenSource PrintScreenSourceOf(THovedVindu& main);
+/// The client area of that source as it is shown on the screen, after pending painting.
+QImage CapturePrintScreen(THovedVindu& main, PrintScreenSource source);
+/// Print Simulation: the printer test ("Could not find a default printer"), the capture, the
+/// print dialog (pages 1 to 1), then the capture on one page inside 1-inch margins: the frame
+/// left-aligned in the printer's own orientation, a window centred on a portrait page (unless
+/// the dialog chose otherwise). Returns whether a printout was made.
+bool FilePrintScreen1Execute(THovedVindu& main);
+
+/// Connects the five actions to the commands above.
 void ConnectOutputCommands(THovedVindu& main);
 
 }  // namespace kelvara

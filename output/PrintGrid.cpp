@@ -1,13 +1,12 @@
 #include "output/PrintGrid.h"
 
-#include <QCursor>
 #include <QDate>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 
+#include "output/WaitCursor.h"
 #include "resources/OutputStrings.h"
 
 namespace kelvara {
@@ -15,15 +14,6 @@ namespace {
 
 /// The silver of the title row's band.
 const QColor kBandColour(192, 192, 192);
-
-/// The wait cursor for the life of the object, whichever way the scope is left.
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 

@@ -36,7 +36,7 @@ const AskedQuestion* DialogRecorder::Last(DialogKind kind) const {
 }
 
 AskedQuestion& DialogRecorder::Note(DialogKind kind, QWidget* parent) {
-  questions_.push_back({kind, parent, {}, {}, {}, {}});
+  questions_.push_back({kind, parent, {}, {}, {}, {}, QPageLayout::Portrait});
   return questions_.back();
 }
 
@@ -64,9 +64,12 @@ bool DialogRecorder::AskPrint(QWidget* parent, QPrinter& printer, const PrintQue
   AskedQuestion& asked = Note(DialogKind::Print, parent);
   asked.print = question;
   asked.printerDocument = printer.docName();
+  asked.printerOrientation = printer.pageLayout().orientation();
   const PrintAnswer answer = TakeAnswer(printAnswers_);
-  // Never a real printer: a PDF file, or none at all. The name goes first: an empty name turns
-  // the printer back to the system's printer where one is installed.
+  if (answer.onPrinter)
+    return answer.confirm;
+  // Never a real printer: a PDF file, or none at all. (An empty file name alone would hand the
+  // printer back to the system's default printer, so the format comes last.)
   printer.setOutputFileName(answer.pdfPath);
   printer.setOutputFormat(QPrinter::PdfFormat);
   return answer.confirm;

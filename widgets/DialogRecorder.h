@@ -1,8 +1,10 @@
 #pragma once
 // The answers of a test in place of the user's: while a DialogRecorder lives, every question of
 // Dialogs() goes to it. It answers from its script, one queue per kind of question, and keeps a
-// log of what was asked. It never shows a dialog and never prints on a real printer.
+// log of what was asked. It never shows a dialog, and it prints on a real printer only when the
+// test answers a print dialog with AnswerPrintOnPrinter.
 
+#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -25,6 +27,7 @@ struct AskedQuestion {
   ColourQuestion colour;    ///< Colour, as asked
   PrintQuestion print;      ///< Print
   QString printerDocument;  ///< Print: the printer's document name when the dialog was asked
+  QPageLayout::Orientation printerOrientation = QPageLayout::Portrait;  ///< Print: likewise
 };
 
 class DialogRecorder : public UserDialogs {
@@ -46,7 +49,12 @@ class DialogRecorder : public UserDialogs {
   /// PDF file `pdfPath` whatever the answer (so that a test sees a printout made after a cancel).
   /// An empty queue cancels and leaves the printer writing nowhere.
   void AnswerPrint(const QString& pdfPath, bool confirm = true) {
-    printAnswers_.push_back({pdfPath, confirm});
+    printAnswers_.push_back({pdfPath, confirm, false});
+  }
+  /// Queues the answer of the next print dialog: `confirm`, leaving the printer as the program
+  /// set it up (the system's default printer), as a person who just presses Print does.
+  void AnswerPrintOnPrinter(bool confirm = true) {
+    printAnswers_.push_back({QString(), confirm, true});
   }
 
   /// Every question so far, in order.
@@ -71,6 +79,7 @@ class DialogRecorder : public UserDialogs {
   struct PrintAnswer {
     QString pdfPath;
     bool confirm = false;
+    bool onPrinter = false;  ///< the printer as it is, not a PDF file
   };
   std::deque<PrintAnswer> printAnswers_;
   bool printerExists_ = true;
