@@ -95,7 +95,14 @@ Check ReadCheck(const Json& c) {
   if (UnitFactor(check.unit) == 0.0)
     throw std::runtime_error("unknown unit \"" + check.unit + '"');
   if (const std::string dt = Text(c, "dt", false); !dt.empty())
-    check.dt = Number(dt, "dt");
+    check.run.dt = Number(dt, "dt");
+  if (const auto it = c.find("change"); it != c.end()) {
+    check.run.body = Text(*it, "body");
+    check.run.velocity = it->at("velocity").get<std::vector<std::string>>();
+    if (check.run.velocity.size() != 3)
+      throw std::runtime_error("a changed velocity has three texts");
+  }
+  check.run.stop = Text(c, "stop", false);
   if (const std::string dt = Text(c, "dt2", false); !dt.empty())
     check.dt2 = Number(dt, "dt2");
   return check;
@@ -257,8 +264,16 @@ std::string StatedFigure(const std::string& expect, const std::string& tolerance
   return expect + " \u00b1 " + tolerance + (word.empty() ? "" : " " + word);
 }
 
+std::string RunSetting::Key() const {
+  std::string key = dt ? std::to_string(*dt) : "file";
+  key += '|' + body;
+  for (const std::string& v : velocity)
+    key += '|' + v;
+  return key + '|' + stop;
+}
+
 LessonRun RunLesson(const fs::path& simFile, double span, uint64_t every,
-                    std::optional<double> dt) {
+                    const RunSetting& setting) {
   LessonRun run;
   const SimFileReadResult read = ReadSimFile(simFile);
   if (read.error != SimFileError::None) {
@@ -267,6 +282,21 @@ LessonRun RunLesson(const fs::path& simFile, double span, uint64_t every,
   }
   cli::Simulation sim;
   sim.record = read.record;
+  if (!setting.body.empty()) {
+    // The new velocity goes into the grid, as the student types it on the Parameters page.
+    int row = -1;
+    for (int i = 0; i < sim.record.bodyCount; ++i) {
+      if (sim.record.name[i] == setting.body)
+        row = i;
+    }
+    if (row < 0) {
+      run.setupMessages.push_back("no body named " + setting.body);
+      return run;
+    }
+    sim.record.vx[row] = setting.velocity[0];
+    sim.record.vy[row] = setting.velocity[1];
+    sim.record.vz[row] = setting.velocity[2];
+  }
   CheckReport report;
   run.setUp = cli::SetUpWindow(sim, report);
   for (const Message& m : report.messages)
@@ -274,8 +304,8 @@ LessonRun RunLesson(const fs::path& simFile, double span, uint64_t every,
   if (!run.setUp)
     return run;
   SimulationState& s = sim.state;
-  if (dt)
-    SetManualTimeStep(s, *dt);
+  if (setting.dt)
+    SetManualTimeStep(s, *setting.dt);
   if (!BeginRun(s)) {
     run.setUp = false;
     run.setupMessages.push_back("Start refuses the file");
@@ -321,12 +351,12 @@ LessonRun RunLesson(const fs::path& simFile, double span, uint64_t every,
 }
 
 Finding Evaluate(const Check& check, const Lesson& lesson,
-                 const std::function<const LessonRun&(std::optional<double>)>& runs) {
+                 const std::function<const LessonRun&(const RunSetting&)>& runs) {
   Finding f;
   const double unit = UnitFactor(check.unit);
   const double expect = std::stod(check.expect);
   const double tolerance = std::stod(check.tolerance);
-  const LessonRun& run = runs(check.dt);
+  const LessonRun& run = runs(check.run);
   if (run.samples.size() < 2) {
     f.detail = "the run has no samples";
     return f;
@@ -382,7 +412,9 @@ Finding Evaluate(const Check& check, const Lesson& lesson,
       f.measured = Measure::Drift(run) / unit;
       f.passed = within(f.measured);
     } else if (check.what == "energyRatio") {
-      f.measured = Measure::Drift(runs(check.dt2)) / Measure::Drift(run);
+      RunSetting second = check.run;
+      second.dt = check.dt2;
+      f.measured = Measure::Drift(runs(second)) / Measure::Drift(run);
       f.passed = within(f.measured);
     } else if (check.what == "escapeSpeed") {
       // The body leaves the group for good: its energy relative to the group's centre of mass
@@ -430,6 +462,11 @@ Finding Evaluate(const Check& check, const Lesson& lesson,
       f.passed = within(f.measured) && bestGap <= limit;
       f.detail = "farthest body " + Shown(bestGap / UnitFactor(check.withinUnit)) + " " +
                  UnitWord(check.withinUnit) + " from its start";
+    } else if (check.what == "stopTime") {
+      // When the run stopped by itself (the stop itself is checked with the run).
+      f.measured = run.samples.back().time / unit;
+      f.passed = within(f.measured) && run.stop != "none";
+      f.detail = "stop: " + run.stop;
     } else {
       f.detail = "unknown check \"" + check.what + '"';
     }

@@ -17,6 +17,19 @@
 
 namespace kelvara::lessons {
 
+/// How a run of the lesson is started: as the file stands, or as the page asks the student to
+/// change it (a time step set by hand in the time-step dialog, a body's velocity typed on the
+/// Parameters page), and the stop that run is meant to end with ("" for the lesson's own).
+struct RunSetting {
+  std::optional<double> dt;           ///< [s]
+  std::string body;                   ///< the body whose velocity is changed
+  std::vector<std::string> velocity;  ///< its new vx, vy, vz texts [m/s]
+  std::string stop;
+
+  /// Tells the runs apart.
+  std::string Key() const;
+};
+
 /// One result a page states. The numbers are texts, as the page writes them.
 struct Check {
   std::string what;  ///< period, periodRatio, minDistance, maxDistance, distanceRange,
@@ -27,7 +40,7 @@ struct Check {
   std::string expect, tolerance, unit;
   std::string within, withinUnit;  ///< return: how close every body comes back
   std::string at;                  ///< speedAt: the time, in the lesson's span unit
-  std::optional<double> dt;        ///< [s] a run with this time step set by hand
+  RunSetting run;                  ///< the run the figure is measured on
   std::optional<double> dt2;       ///< [s] energyRatio: the second run's time step
 };
 
@@ -72,10 +85,11 @@ struct LessonRun {
   std::vector<Sample> samples;  ///< the start, then one every `every` steps
 };
 
-/// Opens the simulation file and sets it up as kelvara-cli run does (with the time step set by
-/// hand when `dt` is given), then runs it for `span` seconds, sampling every `every` steps.
+/// Opens the simulation file, makes the setting's change to its page, and sets it up as
+/// kelvara-cli run does (with the setting's time step set by hand), then runs it for `span`
+/// seconds, sampling every `every` steps.
 LessonRun RunLesson(const std::filesystem::path& simFile, double span, uint64_t every,
-                    std::optional<double> dt);
+                    const RunSetting& setting = {});
 
 /// What a check found: the figure in the check's unit, and whether it lies within the stated
 /// tolerance (and meets the check's other conditions); `detail` says what was seen.
@@ -85,9 +99,8 @@ struct Finding {
   std::string detail;
 };
 
-/// Measures the check on the runs it needs; `runs` gives the run with a time step set by hand
-/// (or the file's own, for none).
+/// Measures the check on the runs it needs; `runs` gives the run of a setting.
 Finding Evaluate(const Check& check, const Lesson& lesson,
-                 const std::function<const LessonRun&(std::optional<double>)>& runs);
+                 const std::function<const LessonRun&(const RunSetting&)>& runs);
 
 }  // namespace kelvara::lessons

@@ -64,7 +64,7 @@ class LessonTest : public ::testing::TestWithParam<Lesson> {
 TEST_P(LessonTest, FileSetsUpWithoutAnyMessage) {
   const Lesson& lesson = GetParam();
   ASSERT_TRUE(fs::is_regular_file(SimFile(lesson))) << SimFile(lesson);
-  const LessonRun run = RunLesson(SimFile(lesson), 0.0, 1, std::nullopt);
+  const LessonRun run = RunLesson(SimFile(lesson), 0.0, 1);
   EXPECT_TRUE(run.setUp);
   std::string messages;
   for (const std::string& m : run.setupMessages)
@@ -136,12 +136,14 @@ TEST_P(LessonTest, PageStatesEveryFigureWithItsTolerance) {
 
 TEST_P(LessonTest, RunGivesWhatThePageStates) {
   const Lesson& lesson = GetParam();
-  std::map<std::optional<double>, LessonRun> runs;
-  const auto runWith = [&](std::optional<double> dt) -> const LessonRun& {
-    auto it = runs.find(dt);
-    if (it == runs.end())
-      it = runs.emplace(dt, RunLesson(SimFile(lesson), lesson.span, lesson.sampleEvery, dt)).first;
-    return it->second;
+  std::map<std::string, std::pair<RunSetting, LessonRun>> runs;
+  const auto runWith = [&](const RunSetting& setting) -> const LessonRun& {
+    auto it = runs.find(setting.Key());
+    if (it == runs.end()) {
+      LessonRun run = RunLesson(SimFile(lesson), lesson.span, lesson.sampleEvery, setting);
+      it = runs.emplace(setting.Key(), std::make_pair(setting, std::move(run))).first;
+    }
+    return it->second.second;
   };
   for (const Check& check : lesson.checks) {
     const Finding found = Evaluate(check, lesson, runWith);
@@ -152,13 +154,16 @@ TEST_P(LessonTest, RunGivesWhatThePageStates) {
     EXPECT_TRUE(found.passed) << check.what << ' ' << check.body << ": measured " << found.measured
                               << ", the page states " << figure << "; " << found.detail;
   }
-  runWith(std::nullopt);
-  for (const auto& [dt, run] : runs) {
-    SCOPED_TRACE(dt ? "time step " + std::to_string(*dt) + " s" : "the file's time step");
+  runWith(RunSetting{});
+  for (const auto& [key, entry] : runs) {
+    const auto& [setting, run] = entry;
+    SCOPED_TRACE("run " + key);
     EXPECT_TRUE(run.setUp);
-    EXPECT_EQ(run.stop, lesson.stop) << run.message;
+    EXPECT_EQ(run.stop, setting.stop.empty() ? lesson.stop : setting.stop) << run.message;
     ASSERT_FALSE(run.samples.empty());
-    EXPECT_GE(run.samples.back().time, lesson.span) << "the run ended early";
+    if (run.stop == "none") {
+      EXPECT_GE(run.samples.back().time, lesson.span) << "the run ended early";
+    }
   }
 }
 
