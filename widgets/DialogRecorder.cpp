@@ -65,9 +65,10 @@ bool DialogRecorder::AskPrint(QWidget* parent, QPrinter& printer, const PrintQue
   asked.print = question;
   asked.printerDocument = printer.docName();
   const PrintAnswer answer = TakeAnswer(printAnswers_);
-  // Never a real printer: a PDF file, or none at all.
-  printer.setOutputFormat(QPrinter::PdfFormat);
+  // Never a real printer: a PDF file, or none at all. An empty file name puts the printer back on
+  // the system's default printer when there is one, so the format comes after the name.
   printer.setOutputFileName(answer.pdfPath);
+  printer.setOutputFormat(QPrinter::PdfFormat);
   return answer.confirm;
 }
 
