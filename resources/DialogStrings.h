@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the Options dialogs (time step, gravitational constant, track colours) from the
-// program's string table (context "ResourceStrings" of the translator).
+// The texts of the Options dialogs (time step, gravitational constant, edit parameters, track
+// colours) from the program's string table (context "ResourceStrings" of the translator).
 
 #include <QString>
 
@@ -19,6 +19,23 @@ enum class DialogText {
   GOkHint,           ///< "Accept the above value for G"
   GDefault,          ///< "Default"
   GDefaultHint,      ///< two lines: G's real value, and the changes set to 0
+  EditCaption,       ///< "Edit parameters"
+  EditShowVelocity,  ///< "Show velocity of "
+  EditReference,     ///< "with respect to"
+  EditPlane,         ///< "Plane:"
+  EditCentralBody,   ///< "Central Body: "
+  EditViewDistance,  ///< "View Distance:"
+  EditViewAngle,     ///< "View Angle: "
+  EditSpeed,         ///< "v"
+  EditVx,            ///< "vx"
+  EditVy,            ///< "vy"
+  EditVz,            ///< "vz"
+  EditAxisX,         ///< "x": the arrow box's axis letters
+  EditAxisY,         ///< "y"
+  EditAxisZ,         ///< "z"
+  EditArrowHint,     ///< "Click to move the velocity arrow and change the velocity"
+  EditZeroVelocity,  ///< a click in the arrow box of a body at rest
+  EditClickTooFast,  ///< two lines: a click in the arrow box past the speed limit
   ColoursCaption,    ///< "Change colors of tracks"
   ColoursStripHint,  ///< "Click on a body to change the color of its track"
   Count_
