@@ -490,13 +490,16 @@ class EditParametersTest : public QObject {
     QVERIFY(std::fabs(Momentum(s, s.velX)) < 1e-6 * s.mass[2] * 1000);
     QVERIFY(s.velX[2] > 990 && s.velX[2] < 1000);
 
-    // The close box (Escape) keeps a velocity already taken, without re-centring.
+    // The close box (Escape) keeps a velocity already taken, without re-centring; a text typed
+    // but not yet taken is dropped without a message.
     dialog = OpenDialog(form, 2);
     Type(dialog->Editvx(), "5000");
     QTest::keyClick(dialog->Editvx(), Qt::Key_Tab);
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    Type(dialog->Editvy(), "junk");
+    QTest::keyClick(dialog->Editvy(), Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int{QDialog::Rejected});
+    QVERIFY(recorder_->Messages().empty());
     QCOMPARE(s.velX[2], 5000.0);
     QVERIFY(std::fabs(Momentum(s, s.velX)) > 1e20);
   }
