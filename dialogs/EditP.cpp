@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/Gravit.h"
 #include "app/ParametersPage.h"
@@ -63,23 +65,14 @@ double Length(const Vec3& v) {
 }
 
 /// One significant digit in scientific notation with the shortest exponent: 0.005 → "5E-3".
-QString OneDigitScientific(double value, char decimal) {
+QString OneDigitScientific(double value) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0E", value);
-  QString text = QString::fromLatin1(buffer);
-  const qsizetype e = text.indexOf(QLatin1Char('E'));
-  if (e < 0)
-    return text;
-  QString exponent = text.mid(e + 1);
-  QString sign;
-  if (exponent.startsWith(QLatin1Char('-')))
-    sign = QStringLiteral("-");
-  exponent.remove(
-      0, exponent.startsWith(QLatin1Char('-')) || exponent.startsWith(QLatin1Char('+')) ? 1 : 0);
-  while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
-    exponent.remove(0, 1);
-  return text.left(e).replace(QLatin1Char('.'), QLatin1Char(decimal)) + QLatin1Char('E') + sign +
-         exponent;
+  std::snprintf(buffer, sizeof buffer, "%.0E", value);  // "5E-03": no point, two exponent digits
+  const char* e = std::strchr(buffer, 'E');
+  if (e == nullptr)
+    return QString::fromLatin1(buffer);
+  return QString::fromLatin1(buffer, e - buffer) + QLatin1Char('E') +
+         QString::number(std::atoi(e + 1));
 }
 
 QString Spoken(const QString& label) {
@@ -105,7 +98,7 @@ QString FormatVelocityText(double value, char decimal) {
   else if (a > 0.00999999)
     decimals = 2;
   else
-    return OneDigitScientific(value, decimal);
+    return OneDigitScientific(value);
   return QString::fromStdString(FormatFixedOrScientific(value, 9, decimals, decimal));
 }
 
