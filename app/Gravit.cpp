@@ -28,6 +28,7 @@
 #include "app/SimulationView.h"
 #include "core/RunCommands.h"
 #include "dialogs/ChangeCol.h"
+#include "dialogs/EditP.h"
 #include "dialogs/GForm.h"
 #include "dialogs/InterMedPos.h"
 #include "dialogs/dt.h"
@@ -127,6 +128,7 @@ void THovedVindu::FormCreate() {
   // The shared dialogs, which live as long as the main window.
   dtForm_ = new TdtForm(Action(ActionId::OptionsVariabledt1), this);
   changeGForm_ = new TChangeGForm(this);
+  editPForm_ = new TEditPForm(*this);
 }
 
 void THovedVindu::CreateActions() {
@@ -223,6 +225,10 @@ void THovedVindu::CreateActions() {
           &THovedVindu::OptionsChangeTrackColors1Execute);
   connect(Action(A::OptionsIntermediatePositions1), &QAction::triggered, this,
           &THovedVindu::OptionsIntermediatePositions1Execute);
+  connect(Action(A::OptionsEditParameters1), &QAction::triggered, this, [this] {
+    if (activeForm_ != nullptr)
+      editPForm_->Execute(*activeForm_);
+  });
   qApp->installEventFilter(this);
 
   // The commands whose windows come later change nothing yet: a check mark that a click

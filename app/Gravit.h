@@ -20,6 +20,7 @@ namespace kelvara {
 class TChangeGForm;
 class TSimDataForm;
 class TdtForm;
+class TEditPForm;
 
 class THovedVindu : public QMainWindow {
   Q_OBJECT
@@ -177,6 +178,7 @@ class THovedVindu : public QMainWindow {
   /// The shared dialogs, created once with the main window.
   TdtForm* dtForm() const { return dtForm_; }
   TChangeGForm* ChangeGForm() const { return changeGForm_; }
+  TEditPForm* EditPForm() const { return editPForm_; }
 
   /// The window-list part of a simulation window's close (called by the window as it closes).
   void SimWindowClosed(TSimDataForm& form);
@@ -202,6 +204,7 @@ class THovedVindu : public QMainWindow {
   QMdiArea* mdiArea_ = nullptr;
   TdtForm* dtForm_ = nullptr;
   TChangeGForm* changeGForm_ = nullptr;
+  TEditPForm* editPForm_ = nullptr;
   std::array<QAction*, kActionCount> actions_{};
   QAction* maximize_ = nullptr;
   QAction* quarterSize_ = nullptr;

@@ -692,6 +692,25 @@ void ParametersPage::WriteBackTexts(const ParameterPage& page) {
   d_->edit1->setText(ToQ(page.scaleText));
 }
 
+void ParametersPage::ChooseViewReference(int positionItem, int body, int projectionItem) {
+  if (QAbstractButton* button = d_->positionItems->button(positionItem)) {
+    button->setChecked(true);
+  }
+  if (positionItem == 1) {
+    d_->spinEdit2->setValue(body);
+  }
+  d_->RadioGroup2Click();
+  if (QAbstractButton* button = d_->projectionItems->button(projectionItem)) {
+    button->setChecked(true);
+  }
+  d_->RadioGroup3Click();
+}
+
+void ParametersPage::SetViewDistanceTexts(const QString& distance, const QString& angle) {
+  d_->edit5->setText(distance);
+  d_->edit6->setText(angle);
+}
+
 int ParametersPage::BodyCount() const {
   return d_->spinEdit1->value();
 }

@@ -31,6 +31,13 @@ class ParametersPage : public QWidget {
   /// Writes back what the set-up's input stage changed (normalised cells, the scale text).
   void WriteBackTexts(const ParameterPage& page);
 
+  /// The edit-parameters dialog's view choice: "Position in window" (0 the centre of mass, 1 a
+  /// body, whose number then goes into the body-number spin box) and "Projection plane" (items
+  /// 0..3), each followed by its click handler.
+  void ChooseViewReference(int positionItem, int body, int projectionItem);
+  /// The 3D view's distance and angle edits.
+  void SetViewDistanceTexts(const QString& distance, const QString& angle);
+
   int BodyCount() const;
   /// The window height this page wants: (n − 2) × (row height + 1) + 515 [px].
   int ParamPageHeight() const;

@@ -27,6 +27,7 @@
 #include "core/Physics.h"
 #include "core/RunCommands.h"
 #include "core/TimeStep.h"
+#include "dialogs/EditP.h"
 #include "graphs/GraphsPage.h"
 #include "graphs/OrbitDataBox.h"
 #include "resources/CommonStrings.h"
@@ -518,7 +519,12 @@ void TSimDataForm::PaintBox1MouseDown(Qt::MouseButton button, QPoint at) {
   }
 }
 
-void TSimDataForm::EditParametersAt(QPoint /*at*/) {}
+void TSimDataForm::EditParametersAt(QPoint at) {
+  if (!setUp_ || state_.running || main_.EditPForm() == nullptr)
+    return;
+  if (const int body = BodyAtPixel(view_, state_.bodyCount, at.x(), at.y()))
+    main_.EditPForm()->Execute(*this, body);
+}
 
 void TSimDataForm::RefreshOrbitData() {
   orbitData_->PlaceOnPage(simPageWidth);
@@ -824,6 +830,31 @@ bool TSimDataForm::SetVelocities(const std::array<double, kBodySlots>& vx,
     state_.velZ[i] = vz[static_cast<size_t>(i)];
   }
   RedrawPage(RedrawSender::Other);  // the velocity arrows
+  return true;
+}
+
+bool TSimDataForm::ApplyViewChoice(const ViewChoice& choice) {
+  if (state_.running || !WaitForPausePoint())
+    return false;
+  const bool onBody = choice.centreBody >= 1 && choice.centreBody <= state_.bodyCount;
+  view_.centreBody = onBody ? choice.centreBody : 0;
+  view_.centreOnCentreOfMass = !onBody;
+  view_.projectionPlane = std::clamp(choice.plane, 1, 4);
+  view_.perspective = view_.projectionPlane == 4;
+  if (view_.perspective) {
+    view_.viewDistance = choice.viewDistance;
+    view_.viewAngle = choice.viewAngle;
+  }
+  parameters_->ChooseViewReference(onBody ? 1 : 0, view_.centreBody, view_.projectionPlane - 1);
+  if (view_.perspective)
+    parameters_->SetViewDistanceTexts(choice.distanceText, choice.angleText);
+  // The page now shows this view: the plane's handler on the Parameters page reads it from here.
+  parameters_->SetLastSetupPerspective(view_.perspective);
+  main_.ViewVelocityVector1()->setEnabled(!view_.perspective);
+  main_.ViewAccelerationVector1()->setEnabled(!view_.perspective);
+  main_.ViewOrbitProjection1()->setEnabled(view_.perspective && view_.showTracks);
+  RecentreVelocities(state_);
+  UpdateCaptionSuffix();
   return true;
 }
 

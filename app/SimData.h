@@ -31,6 +31,18 @@ class SimulationView;
 class TSimThread;
 struct Situation;
 
+/// What the edit-parameters dialog's OK sets in a window.
+struct ViewChoice {
+  int centreBody = 0;  ///< the body the view is centred on, 0 for the centre of mass
+  int plane = 1;       ///< 1 xy, 2 xz, 3 yz, 4 the 3D view
+  /// The 3D view's observer distance [scale] and elevation [degrees], as values and as typed
+  /// (used with plane 4 only).
+  double viewDistance = 0.5;
+  double viewAngle = 20.0;
+  QString distanceText;
+  QString angleText;
+};
+
 class TSimDataForm : public TPointerform, public LoopHooks {
   Q_OBJECT
  public:
@@ -79,6 +91,11 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   bool SetVelocities(const std::array<double, kBodySlots>& vx,
                      const std::array<double, kBodySlots>& vy,
                      const std::array<double, kBodySlots>& vz);
+  /// The edit-parameters dialog's OK (stopped windows only): the view's centre and plane, with
+  /// the 3D view's distance and angle, here and on the Parameters page; the View actions that
+  /// follow from the plane; the velocities re-centred on the set centre-of-mass velocity; the
+  /// caption's plane. The caller redraws the page. Returns false when the window runs.
+  bool ApplyViewChoice(const ViewChoice& choice);
   /// The track and picture colour of body i (1..n, n + 1 the centre of mass), 0x00BBGGRR, also
   /// while the window runs; the colour column repaints, and a stopped window's page is redrawn.
   bool SetTrackColour(int body, Colour colour);
@@ -157,7 +174,8 @@ class TSimDataForm : public TPointerform, public LoopHooks {
   /// Lays out and writes the orbit-data read-out for the current switches. Empty until the
   /// read-out exists: the read-out's code goes here.
   void RefreshOrbitData();
-  /// Opens the edit-parameters dialog for a click at `at` [px]. Empty until that dialog exists.
+  /// A click at `at` [px] on a body of a stopped simulation opens the edit-parameters dialog with
+  /// that body's velocity.
   void EditParametersAt(QPoint at);
 
   // Run control.

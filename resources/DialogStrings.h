@@ -1,7 +1,7 @@
 #pragma once
-// The texts of the Options dialogs (time step, gravitational constant, track colours,
-// intermediate positions) from the program's string table (context "ResourceStrings" of the
-// translator).
+// The texts of the Options dialogs (time step, gravitational constant, edit parameters, track
+// colours, intermediate positions) from the program's string table (context "ResourceStrings"
+// of the translator).
 
 #include <QString>
 
@@ -12,14 +12,31 @@ enum class DialogText {
   DtGroup,             ///< "Set dt"
   DtAutomatically,     ///< "Automatically"
   DtManually,          ///< "Manually"
-  DtEditHint,          ///< "Current value of dt. "
   DtLabel,             ///< "dt (seconds): "
   GCaption,            ///< "Gravitational constant"
-  GEditHint,           ///< "Current value of the gravitational constant"
   GLabel,              ///< "G:"
   GOkHint,             ///< "Accept the above value for G"
   GDefault,            ///< "Default"
   GDefaultHint,        ///< two lines: G's real value, and the changes set to 0
+  DtEditHint,          ///< "Current value of dt. "
+  GEditHint,           ///< "Current value of the gravitational constant"
+  EditCaption,         ///< "Edit parameters"
+  EditShowVelocity,    ///< "Show velocity of "
+  EditReference,       ///< "with respect to"
+  EditPlane,           ///< "Plane:"
+  EditCentralBody,     ///< "Central Body: "
+  EditViewDistance,    ///< "View Distance:"
+  EditViewAngle,       ///< "View Angle: "
+  EditSpeed,           ///< "v"
+  EditVx,              ///< "vx"
+  EditVy,              ///< "vy"
+  EditVz,              ///< "vz"
+  EditAxisX,           ///< "x": the arrow box's axis letters
+  EditAxisY,           ///< "y"
+  EditAxisZ,           ///< "z"
+  EditArrowHint,       ///< "Click to move the velocity arrow and change the velocity"
+  EditZeroVelocity,    ///< a click in the arrow box of a body at rest
+  EditClickTooFast,    ///< two lines: a click in the arrow box past the speed limit
   ColoursCaption,      ///< "Change colors of tracks"
   ColoursStripHint,    ///< "Click on a body to change the color of its track"
   ImPosCaption,        ///< "Intermediate positions"

@@ -154,29 +154,9 @@ StepResult Read3DFields(const ParameterPage& page, ViewSettings& view, bool ok, 
   if (page.projectionItem != k3DProjectionItem) {
     return StepResult::Passed;
   }
-  const std::optional<long double> distance = ParseField(page.viewDistanceText, sep);
-  if (!distance) {
-    report.messages.push_back(
-        FieldError(MessageId::InvalidViewDistance, FocusField::ViewDistanceEdit));
-    return StepResult::Stop;
-  }
-  view.viewDistance = static_cast<double>(*distance);
-  const std::optional<long double> angle = ParseField(page.viewAngleText, sep);
-  if (!angle) {
-    report.messages.push_back(FieldError(MessageId::InvalidViewAngle, FocusField::ViewAngleEdit));
-    return StepResult::Stop;
-  }
-  view.viewAngle = static_cast<double>(*angle);
-  if (!ok) {
-    return StepResult::Passed;
-  }
-  if (view.viewDistance < kMinViewDistance || view.viewDistance > kMaxViewDistance) {
-    report.messages.push_back(
-        FieldError(MessageId::ViewDistanceRange, FocusField::ViewDistanceEdit));
-    return StepResult::Stop;
-  }
-  if (view.viewAngle < -kMaxViewAngle || view.viewAngle > kMaxViewAngle) {
-    report.messages.push_back(FieldError(MessageId::ViewAngleRange, FocusField::ViewAngleEdit));
+  if (std::optional<Message> refusal = Read3DViewFields(
+          page.viewDistanceText, page.viewAngleText, view.viewDistance, view.viewAngle, ok, sep)) {
+    report.messages.push_back(std::move(*refusal));
     return StepResult::Stop;
   }
   return StepResult::Passed;
@@ -252,6 +232,31 @@ void SetShortNames(const ParameterPage& page, int32_t bodyCount, InputStageField
 }
 
 }  // namespace
+
+std::optional<Message> Read3DViewFields(const std::string& distanceText,
+                                        const std::string& angleText, double& distance,
+                                        double& angle, bool checkRange, const Separators& sep) {
+  const std::optional<long double> distanceValue = ParseField(distanceText, sep);
+  if (!distanceValue) {
+    return FieldError(MessageId::InvalidViewDistance, FocusField::ViewDistanceEdit);
+  }
+  distance = static_cast<double>(*distanceValue);
+  const std::optional<long double> angleValue = ParseField(angleText, sep);
+  if (!angleValue) {
+    return FieldError(MessageId::InvalidViewAngle, FocusField::ViewAngleEdit);
+  }
+  angle = static_cast<double>(*angleValue);
+  if (!checkRange) {
+    return std::nullopt;
+  }
+  if (distance < kMinViewDistance || distance > kMaxViewDistance) {
+    return FieldError(MessageId::ViewDistanceRange, FocusField::ViewDistanceEdit);
+  }
+  if (angle < -kMaxViewAngle || angle > kMaxViewAngle) {
+    return FieldError(MessageId::ViewAngleRange, FocusField::ViewAngleEdit);
+  }
+  return std::nullopt;
+}
 
 std::optional<Message> CheckCellWhileEditing(int column, int row, const std::string& text,
                                              const Separators& sep) {

@@ -78,6 +78,15 @@ bool GyldigeKontrollVerdier(ParameterPage& page, SimulationState& s, ViewSetting
                             InputStageFields& fields, CheckReport& report,
                             const Separators& sep = ProcessSeparators());
 
+/// The 3D view's observer distance (in units of the scale) and elevation [degrees] from their
+/// texts: each is parsed in turn and stored at once (a text that is not a number stops there with
+/// its message); then, when `checkRange`, the distance must lie in 0.2..10 and the angle in
+/// -90..90. Returns the first message, which points at its field, or nothing.
+std::optional<Message> Read3DViewFields(const std::string& distanceText,
+                                        const std::string& angleText, double& distance,
+                                        double& angle, bool checkRange,
+                                        const Separators& sep = ProcessSeparators());
+
 /// The input stage of the set-up, with s.bodyCount already taken from the page: fill empty cells
 /// with "0", normalise (written back into page.grid) and check every numeric cell column by column,
 /// SettData, GyldigeKontrollVerdier. Returns whether the set-up continues (also in report.ok).

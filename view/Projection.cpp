@@ -1,5 +1,6 @@
 #include "view/Projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -276,6 +277,26 @@ int DrawOrder(const SimulationState& s, const ViewSettings& v, std::array<int, k
     order[k] = best;
   }
   return count;
+}
+
+int BodyAtPixel(const ViewSettings& v, int bodyCount, int x, int y) {
+  constexpr int64_t kLeastHitRadius = 5;
+  int found = 0;
+  int64_t nearest = 0;
+  for (int i = 1; i <= std::min(bodyCount, kMaxBodies); ++i) {
+    const auto k = static_cast<size_t>(i);
+    if (v.lastScreenX[k] == kNotVisible)
+      continue;
+    const int64_t dx = static_cast<int64_t>(x) - v.lastScreenX[k];
+    const int64_t dy = static_cast<int64_t>(y) - v.lastScreenY[k];
+    const int64_t radius = std::max<int64_t>(v.lastScreenRadius[k], kLeastHitRadius);
+    const int64_t q = dx * dx + dy * dy;
+    if (q <= radius * radius && (found == 0 || q < nearest)) {
+      found = i;
+      nearest = q;
+    }
+  }
+  return found;
 }
 
 }  // namespace kelvara

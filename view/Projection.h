@@ -76,6 +76,10 @@ PixelPoint ProjectPoint3D(const RelativePoint& p, const ViewSettings& v, Project
 /// visibility test).
 PixelPoint OrbitProjectionPoint(const RelativePoint& p, const ViewSettings& v);
 
+/// The body 1..n painted at pixel (x, y): the one whose last painted centre is nearest, among
+/// those whose disc (its last screen radius, at least 5 pixels) holds the point; 0 for none.
+int BodyAtPixel(const ViewSettings& v, int bodyCount, int x, int y);
+
 /// The order in which entries 1..n+1 are drawn: 2D ascending by the coordinate perpendicular to
 /// the plane, 3D descending by y; ties keep the lower index first. Returns the count (n+1) and
 /// fills order[0..n].

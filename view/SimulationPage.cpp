@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "view/ArrowHead.h"
 #include "view/Jpeg.h"
 #include "view/Projection.h"
 #include "view/QtColour.h"
@@ -586,26 +587,17 @@ void SimulationPage::DrawArrows(const SimulationState& s, const ViewSettings& vi
 }
 
 void SimulationPage::DrawArrow(int x0, int y0, int x1, int y1, Colour colour, int penWidth) {
-  const int64_t dx = static_cast<int64_t>(x1) - x0;
-  const int64_t dy = static_cast<int64_t>(y1) - y0;
-  const int64_t q = dx * dx + dy * dy;
-  if (q <= 16) {
+  if (!ArrowLongEnough(x0, y0, x1, y1)) {
     return;
   }
-  double theta = 0.0;
-  if (x1 == x0) {
-    theta = y1 > y0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
-  } else {
-    theta = std::atan(static_cast<double>(dy) / static_cast<double>(dx));
-    if (x1 < x0) {
-      theta = theta + std::numbers::pi;
-    }
-  }
-  const double length = q > 100 ? 7 : 4;
-  const int hx1 = x1 + RoundHalfEven(length * std::cos(theta + 3 * std::numbers::pi / 4));
-  const int hy1 = y1 + RoundHalfEven(length * std::sin(theta + 3 * std::numbers::pi / 4));
-  const int hx2 = x1 + RoundHalfEven(length * std::cos(theta + 5 * std::numbers::pi / 4));
-  const int hy2 = y1 + RoundHalfEven(length * std::sin(theta + 5 * std::numbers::pi / 4));
+  const int64_t dx = static_cast<int64_t>(x1) - x0;
+  const int64_t dy = static_cast<int64_t>(y1) - y0;
+  const double length = dx * dx + dy * dy > 100 ? 7 : 4;
+  const ArrowHeadEnds head = ArrowHead(x0, y0, x1, y1, length);
+  const int hx1 = head.x1;
+  const int hy1 = head.y1;
+  const int hx2 = head.x2;
+  const int hy2 = head.y2;
   const QPen pen = PlainPen(ToQRgb(colour), penWidth);
   for (QImage* image : {&frame_, &trail_}) {
     QPainter painter;

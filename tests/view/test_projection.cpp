@@ -445,5 +445,26 @@ TEST(DrawOrder, SelectsByThePerpendicularCoordinateLowerIndexFirst) {
   }
 }
 
+TEST(BodyAtPixel, TheNearestBodyWhoseDiscHoldsThePoint) {
+  ViewSettings v;
+  // Body 1 large at (100, 100); body 2 a dot at (130, 100) that counts with 5 pixels; body 3
+  // not visible; the centre of mass (slot 4) is never a body.
+  v.lastScreenX = {0, 100, 130, kNotVisible, 140};
+  v.lastScreenY = {0, 100, 100, kNotVisible, 100};
+  v.lastScreenRadius = {0, 28, 0, 50, 6};
+  struct Case {
+    int x, y;
+    int body;
+  };
+  const Case cases[] = {{100, 100, 1},      {120, 100, 1},  // inside body 1 only
+                        {126, 100, 2},      {135, 100, 2},  // nearer to body 2, in its 5 pixels
+                        {136, 100, 0},      {100, 129, 0},  // beside both; the centre of mass
+                        {-20000, -20000, 0}};               // where body 3 is not shown
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    EXPECT_EQ(BodyAtPixel(v, 3, c.x, c.y), c.body);
+  }
+}
+
 }  // namespace
 }  // namespace kelvara
