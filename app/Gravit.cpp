@@ -29,6 +29,7 @@
 #include "dialogs/GForm.h"
 #include "dialogs/dt.h"
 #include "graphs/OrbitDataBox.h"
+#include "help/HelpCommands.h"
 #include "output/OutputCommands.h"
 #include "resources/MainWindowStrings.h"
 #include "widgets/pointerform.h"
@@ -106,7 +107,7 @@ void THovedVindu::FormCreate() {
     hooks.ensureUserDataFolder();
   CheckActivityVersion(process.fileVersion, process.programFolder, UserDataFolder(), hooks);
   windows_.Reset();
-  helpFile_ = process.programFolder + QStringLiteral("Help/Kelvara.chm");
+  helpFile_ = process.programFolder + QStringLiteral("Help/index.html");
 
   // Place and folders. The window fills the screen's available area (without its panels), frame
   // included: a window manager fits the maximised window into it, and without one the window
@@ -174,6 +175,8 @@ void THovedVindu::CreateActions() {
   ConnectFileCommands(*this);
   // Printing and copying the body grid, the page as an image.
   ConnectOutputCommands(*this);
+  // The manual and the release check.
+  ConnectHelpCommands(*this);
   // The orbit-data read-out of the active window.
   connect(Action(A::FileCopyOrbitData1), &QAction::triggered, this, [this] {
     if (TSimDataForm* form = ActiveSimWindow())

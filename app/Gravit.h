@@ -94,6 +94,8 @@ class THovedVindu : public QMainWindow {
   /// Window-menu entry k (1..4).
   QAction* Simulering(int k) const { return entries_[k]; }
   QMenu* Vindu1() const { return windowMenu_; }
+  /// The Help menu's item "Kelvara Help".
+  QAction* Contents1() const { return contents_; }
 
   /// Initial folder of the open dialog.
   const QString& OpenDialogFolder() const { return openDialogFolder_; }

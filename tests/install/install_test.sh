@@ -18,6 +18,9 @@ if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.txt" 2>&1; t
 fi
 data="$prefix/share/kelvara"
 test -d "$data/Pictures" || { echo "no Pictures in $data" >&2; exit 1; }
+for page in index.html contents.txt; do
+  test -f "$data/Help/$page" || { echo "no Help/$page in $data" >&2; exit 1; }
+done
 
 # Another folder, and no data in the user's or the system's data locations: only the install
 # itself can provide the pictures.
