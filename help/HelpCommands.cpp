@@ -54,9 +54,9 @@ UpdateEnvironment RunningProgramEnvironment(THovedVindu& main) {
   environment.runWizard = [](TUpdateWizard& wizard) { wizard.exec(); };
   QPointer<THovedVindu> window(&main);
   environment.restart = [window](const QString& program) {
-    // The new program starts only once this one has closed all its windows (Exit may be
-    // cancelled over unsaved work).
-    if (window && window->close())
+    // The new program starts only once this one is leaving as Exit leaves (which a Cancel over
+    // unsaved work stops).
+    if (window && window->FileExit1Execute())
       QProcess::startDetached(program, {});
   };
   return environment;

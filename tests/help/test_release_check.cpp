@@ -463,6 +463,18 @@ class ReleaseCheckTest : public QObject {
     QCOMPARE(server_->Requests(), QStringList{"/kv.json"});
   }
 
+  void restartLeavesAsExitThenStartsTheNewProgram() {
+    const QString marker = work_->filePath("started");
+    const QString program = work_->filePath("kelvara");
+    QVERIFY(WriteFile(program, "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n", true));
+    test::MainWindowKit kit;
+    QVERIFY(kit.Open());
+    RunningProgramEnvironment(*kit.window).restart(program);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
+    QVERIFY(!kit.window->isVisible());
+    kit.Close();
+  }
+
   void menuCommandAsksTheConfiguredServer() {
     // The menu item runs the check with the program's own environment; with the settings naming
     // the test's server, a release as old as the running one is "the latest".
