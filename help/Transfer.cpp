@@ -117,7 +117,8 @@ std::unique_ptr<TTransfer> TTransfer::FetchAndWait(QNetworkAccessManager& networ
   if (!transfer->Finished()) {
     QEventLoop loop;
     connect(transfer.get(), &TTransfer::Done, &loop, &QEventLoop::quit);
-    loop.exec();
+    // No command of the program runs meanwhile (a second check, a Start).
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
   return transfer;
 }

@@ -32,7 +32,8 @@ class TTransfer : public QObject {
   /// The content fetched into memory.
   const QByteArray& Data() const { return data_; }
 
-  /// Fetches `url` into memory and waits for the end (the event loop runs meanwhile).
+  /// Fetches `url` into memory and waits for the end (the event loop runs meanwhile, without
+  /// the user's input).
   static std::unique_ptr<TTransfer> FetchAndWait(QNetworkAccessManager& network, const QUrl& url);
 
  Q_SIGNALS:
