@@ -65,9 +65,10 @@ bool DialogRecorder::AskPrint(QWidget* parent, QPrinter& printer, const PrintQue
   asked.print = question;
   asked.printerDocument = printer.docName();
   const PrintAnswer answer = TakeAnswer(printAnswers_);
-  // Never a real printer: a PDF file, or none at all.
-  printer.setOutputFormat(QPrinter::PdfFormat);
+  // Never a real printer: a PDF file, or none at all. The format is set after the name, because
+  // an empty name turns the printer back to the system's printer when the system has one.
   printer.setOutputFileName(answer.pdfPath);
+  printer.setOutputFormat(QPrinter::PdfFormat);
   return answer.confirm;
 }
 
