@@ -120,6 +120,10 @@ class HelpTest : public QObject {
         << "dialog-intermediate-positions.html";
     QTest::newRow("all words must occur")
         << "render PNG" << QStringList{"kelvara-cli.html"} << "kelvara-cli.html";
+    QTest::newRow("a page's subject comes first")
+        << "gravitational constant"
+        << QStringList{"dialog-gravitational-constant.html", "dialogs.html"}
+        << "dialog-gravitational-constant.html";
     QTest::newRow("nowhere") << "xylophone" << QStringList{} << "";
     QTest::newRow("no words") << " ,;  " << QStringList{} << "";
   }
