@@ -47,14 +47,19 @@ TTransfer::TTransfer(QNetworkAccessManager& network, const QUrl& url, const QStr
   });
   connect(reply_, &QNetworkReply::readyRead, this, [this] {
     const QByteArray chunk = reply_->readAll();
+    received_ += chunk.size();
     if (file_) {
-      if (file_->write(chunk) != chunk.size())
+      if (file_->write(chunk) != chunk.size()) {
         Fail(file_->errorString());
+        return;
+      }
     } else {
       data_ += chunk;
     }
+    // Each piece as it comes (the reply's own progress signal is rationed in time).
+    const QVariant total = reply_->header(QNetworkRequest::ContentLengthHeader);
+    Q_EMIT Progress(received_, total.isValid() ? total.toLongLong() : -1);
   });
-  connect(reply_, &QNetworkReply::downloadProgress, this, &TTransfer::Progress);
   connect(reply_, &QNetworkReply::finished, this, &TTransfer::ReplyFinished);
 }
 

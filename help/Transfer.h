@@ -37,6 +37,7 @@ class TTransfer : public QObject {
   static std::unique_ptr<TTransfer> FetchAndWait(QNetworkAccessManager& network, const QUrl& url);
 
  Q_SIGNALS:
+  /// Bytes received so far, of `total` (-1 when the server does not say).
   void Progress(qint64 received, qint64 total);
   void Done();
 
@@ -48,6 +49,7 @@ class TTransfer : public QObject {
   QPointer<QNetworkReply> reply_;
   std::unique_ptr<QFile> file_;
   QByteArray data_;
+  qint64 received_ = 0;
   QString error_;
   bool finished_ = false;
 };

@@ -3,16 +3,19 @@
 // and older releases, a bad checksum, a server that is down, a download that breaks off). No test
 // reaches beyond the loopback address.
 
+#include <QAbstractButton>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 
 #include "MainWindowKit.h"
@@ -38,6 +41,7 @@ class LocalServer : public QObject {
     int status;
     qsizetype sendOnly;   ///< bytes sent before the connection is closed; -1: all
     QByteArray location;  ///< for a redirection (status 302)
+    bool hold = false;    ///< after the bytes sent, keep the connection open without sending more
   };
 
   LocalServer() {
@@ -78,7 +82,8 @@ class LocalServer : public QObject {
     socket->write(head);
     socket->write(answer.sendOnly < 0 ? answer.body : answer.body.left(answer.sendOnly));
     socket->flush();
-    socket->disconnectFromHost();
+    if (!answer.hold)
+      socket->disconnectFromHost();
   }
 
   QTcpServer server_;
@@ -427,6 +432,37 @@ class ReleaseCheckTest : public QObject {
     QCOMPARE(ReadFile(folder + "/kelvara"), QByteArray("#!/bin/sh\necho old\n"));
     QCOMPARE(Entries(work_->path()), QStringList({"kelvara", "make"}));
     QVERIFY(restartedWith_.isEmpty());
+  }
+
+  void cancelStopsTheDownload() {
+    const QString folder = MakeProgramFolder(work_->path());
+    const QByteArray archive = MakeArchive(work_->filePath("make"), "1.1.0");
+    // A large download, of which half arrives before the server stalls.
+    const QByteArray large = archive + QByteArray(1 << 20, 'k');
+    LocalServer::Answer stalled(large, 200, large.size() / 2);
+    stalled.hold = true;
+    server_->Set("/release.tar.gz", stalled);
+    server_->Set("/kv.json", {Description("1.1.0", "release.tar.gz", Sha256(large))});
+    UpdateEnvironment environment = Environment(folder, server_->Url("/kv.json"));
+    TUpdateWizard::Outcome outcome = TUpdateWizard::Outcome::Open;
+    environment.runWizard = [&outcome](TUpdateWizard& wizard) {
+      wizard.show();
+      wizard.next();
+      // Half of the archive has arrived when the user cancels.
+      const QProgressBar* bar = wizard.ProgressBar();
+      QTRY_VERIFY(bar->value() > 0);
+      QVERIFY(std::abs(bar->value() - bar->maximum() / 2) <= 1);
+      QVERIFY(QFileInfo::exists(wizard.DownloadPath()));
+      wizard.button(QWizard::CancelButton)->click();
+      outcome = wizard.Result();
+      QVERIFY(!wizard.isVisible());
+      QVERIFY(!QFileInfo::exists(wizard.DownloadPath()));
+    };
+    CheckForNewRelease(false, environment);
+    QCOMPARE(outcome, TUpdateWizard::Outcome::Cancelled);
+    QVERIFY(recorder_->Messages().empty());
+    QCOMPARE(ReadFile(folder + "/VERSION"), QByteArray("1.0.0"));
+    QCOMPARE(Entries(work_->path()), QStringList({"kelvara", "make"}));
   }
 
   void refusedBeforeAnyNetwork_data() {
