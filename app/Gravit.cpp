@@ -33,6 +33,7 @@
 #include "dialogs/InterMedPos.h"
 #include "dialogs/dt.h"
 #include "graphs/OrbitDataBox.h"
+#include "help/HelpCommands.h"
 #include "output/OutputCommands.h"
 #include "resources/MainWindowStrings.h"
 #include "widgets/pointerform.h"
@@ -110,7 +111,7 @@ void THovedVindu::FormCreate() {
     hooks.ensureUserDataFolder();
   CheckActivityVersion(process.fileVersion, process.programFolder, UserDataFolder(), hooks);
   windows_.Reset();
-  helpFile_ = process.programFolder + QStringLiteral("Help/Kelvara.chm");
+  helpFile_ = process.programFolder + QStringLiteral("Help/index.html");
 
   // Place and folders. The window fills the screen's available area (without its panels), frame
   // included: a window manager fits the maximised window into it, and without one the window
@@ -182,6 +183,8 @@ void THovedVindu::CreateActions() {
   // Print Activities, and the about box.
   ConnectActivityCommands(*this);
   connect(about_, &QAction::triggered, this, [this] { Om1Click(this); });
+  // The manual and the release check.
+  ConnectHelpCommands(*this);
   // The orbit-data read-out of the active window.
   connect(Action(A::FileCopyOrbitData1), &QAction::triggered, this, [this] {
     if (TSimDataForm* form = ActiveSimWindow())

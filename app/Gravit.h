@@ -95,6 +95,9 @@ class THovedVindu : public QMainWindow {
   /// Window-menu entry k (1..4).
   QAction* Simulering(int k) const { return entries_[k]; }
   QMenu* Vindu1() const { return windowMenu_; }
+  /// The Help menu's items "Kelvara Help" and "Check for New Release...".
+  QAction* Contents1() const { return contents_; }
+  QAction* Checkforupdates1() const { return checkForUpdates_; }
 
   /// Initial folder of the open dialog.
   const QString& OpenDialogFolder() const { return openDialogFolder_; }

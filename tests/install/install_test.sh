@@ -21,6 +21,9 @@ test -d "$data/Pictures" || { echo "no Pictures in $data" >&2; exit 1; }
 for level in Activities Activities/Intermediate Activities/Advanced; do
   test -d "$data/$level" || { echo "no $level in $data" >&2; exit 1; }
 done
+for page in index.html contents.txt; do
+  test -f "$data/Help/$page" || { echo "no Help/$page in $data" >&2; exit 1; }
+done
 
 # Another folder, and no data in the user's or the system's data locations: only the install
 # itself can provide the pictures.
