@@ -20,25 +20,57 @@
 #include "widgets/HintStyle.h"
 #include "widgets/Msgdlg.h"
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setStyle(new kelvara::HintStyle);
+namespace {
+
+/// The program's names, which --help, --version and the settings use.
+void NameProgram() {
   QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
   QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
   QCoreApplication::setApplicationVersion(kelvara::ProgramVersion());
+}
+
+/// The options the program takes. --smoke-test is for the tests and is left out of --help.
+struct CommandLine {
+  QCommandLineParser parser;
+  QCommandLineOption help;
+  QCommandLineOption version;
+  QCommandLineOption smokeTest{QStringLiteral("smoke-test")};
+
+  CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+    parser.setApplicationDescription(kelvara::ProgramDescriptionText());
+    smokeTest.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(smokeTest);
+    parser.addPositionalArgument(QStringLiteral("file"), kelvara::FileArgumentText(),
+                                 QStringLiteral("[file.sim]"));
+  }
+};
+
+/// --help and --version answer before any window system is asked for, so that they also work
+/// without a display. Qt's own options (-platform, -style, ...) are left for QApplication.
+void AnswerHelpAndVersion(int argc, char* argv[]) {
+  QCoreApplication early(argc, argv);
+  NameProgram();
+  CommandLine line;
+  line.parser.parse(QCoreApplication::arguments());
+  if (line.parser.isSet(line.help))
+    line.parser.showHelp(0);
+  if (line.parser.isSet(line.version))
+    line.parser.showVersion();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  AnswerHelpAndVersion(argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setStyle(new kelvara::HintStyle);
+  NameProgram();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
-  QCommandLineParser parser;
-  parser.addHelpOption();
-  parser.addVersionOption();
-  const QCommandLineOption smokeTest(
-      QStringLiteral("smoke-test"),
-      QStringLiteral("Open one simulation window, let the program run briefly, then exit."));
-  parser.addOption(smokeTest);
-  parser.addPositionalArgument(QStringLiteral("file"), kelvara::FileArgumentText(),
-                               QStringLiteral("[file.sim]"));
+  CommandLine line;
+  QCommandLineParser& parser = line.parser;
   parser.process(app);
-  const bool smoke = parser.isSet(smokeTest);
+  const bool smoke = parser.isSet(line.smokeTest);
   const QStringList files = parser.positionalArguments();
 
   // In the smoke test no box may wait for a click: messages are noted and printed instead.
