@@ -95,4 +95,17 @@ const std::array<ActionSpec, kActionCount>& ActionTable() {
   return kTable;
 }
 
+const char* SecondShortcut(ActionId id) {
+  switch (id) {
+    case ActionId::FileExit1:
+      return "Ctrl+Q";
+    case ActionId::ZoomIn1:
+      return "Ctrl++";
+    case ActionId::ZoomOut1:
+      return "Ctrl+-";
+    default:
+      return "";
+  }
+}
+
 }  // namespace kelvara
