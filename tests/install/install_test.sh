@@ -70,6 +70,14 @@ if [ -n "$smoke" ]; then
     fi
   done
   echo "simulation files are application/x-kelvara-simulation, with or without .sim"
+  # The desktop entry opens them by default.
+  update-desktop-database "$share/applications"
+  default="$(PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$share" XDG_DATA_DIRS=/usr/share \
+    gio mime application/x-kelvara-simulation | head -n 1)"
+  case "$default" in
+    *": kelvara.desktop") echo "$default" ;;
+    *) echo "kelvara.desktop does not open simulation files: $default" >&2; exit 1 ;;
+  esac
 fi
 
 if [ -n "$smoke" ]; then
