@@ -19,6 +19,7 @@
 #include "resources/FileStrings.h"
 #include "widgets/HintStyle.h"
 #include "widgets/Msgdlg.h"
+#include "widgets/Translations.h"
 
 namespace {
 
@@ -66,6 +67,10 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(new kelvara::HintStyle);
   NameProgram();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+  // The texts in the language of the system's locale, where Kelvara has a translation.
+  kelvara::InitProcessValues();
+  kelvara::InstallTranslators(QLocale(),
+                              kelvara::Process().programFolder + QStringLiteral("translations"));
 
   CommandLine line;
   QCommandLineParser& parser = line.parser;

@@ -50,7 +50,8 @@ if [ -n "$smoke" ]; then
   for file in applications/kelvara.desktop mime/packages/kelvara.xml \
     icons/hicolor/scalable/apps/kelvara.svg icons/hicolor/16x16/apps/kelvara.png \
     icons/hicolor/256x256/apps/kelvara.png metainfo/org.brellum.kelvara.metainfo.xml \
-    man/man1/kelvara.1.gz man/man1/kelvara-cli.1.gz doc/kelvara/copyright; do
+    man/man1/kelvara.1.gz man/man1/kelvara-cli.1.gz doc/kelvara/copyright \
+    kelvara/translations/kelvara_nb.qm; do
     test -f "$share/$file" || { echo "not installed: $share/$file" >&2; exit 1; }
   done
   update-mime-database "$share/mime"
