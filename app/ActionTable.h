@@ -80,4 +80,8 @@ inline const ActionSpec& ActionRow(ActionId id) {
   return ActionTable()[Index(id)];
 }
 
+/// The key sequence, in portable text, that an action answers to beside its own shortcut, as
+/// desktop programs on this platform do (Ctrl+Q quits, Ctrl++ and Ctrl+- zoom); "" for none.
+const char* SecondShortcut(ActionId id);
+
 }  // namespace kelvara

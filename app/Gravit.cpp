@@ -36,6 +36,7 @@
 #include "help/HelpCommands.h"
 #include "output/OutputCommands.h"
 #include "resources/MainWindowStrings.h"
+#include "widgets/Settings.h"
 #include "widgets/pointerform.h"
 
 namespace kelvara {
@@ -119,6 +120,9 @@ void THovedVindu::FormCreate() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     setGeometry(screen->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
+  // From the second start on, the window comes back where and as large as the last run left it.
+  if (const QByteArray placement = ReadWindowPlacement(); !placement.isEmpty())
+    restoreGeometry(placement);
   const QString userData = UserDataFolder();
   openDialogFolder_ = !userData.isEmpty() && QDir(userData).exists()
                           ? userData
@@ -136,8 +140,11 @@ void THovedVindu::CreateActions() {
   for (const ActionSpec& row : ActionTable()) {
     auto* action = new QAction(this);
     action->setObjectName(QString::fromLatin1(row.name));
-    if (row.shortcut[0] != '\0')
-      action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+    QList<QKeySequence> keys;
+    for (const char* key : {row.shortcut, SecondShortcut(row.id)})
+      if (key[0] != '\0')
+        keys.append(QKeySequence(QString::fromLatin1(key)));
+    action->setShortcuts(keys);
     action->setCheckable(row.checkable);
     action->setChecked(row.checked);
     action->setEnabled(row.enabled);
@@ -599,6 +606,7 @@ void THovedVindu::closeEvent(QCloseEvent* event) {
       FileExit1Execute();
     return;
   }
+  WriteWindowPlacement(saveGeometry());
   QMainWindow::closeEvent(event);
 }
 

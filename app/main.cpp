@@ -20,26 +20,63 @@
 #include "resources/FileStrings.h"
 #include "widgets/HintStyle.h"
 #include "widgets/Msgdlg.h"
+#include "widgets/Translations.h"
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setStyle(new kelvara::HintStyle);
+namespace {
+
+/// The program's names, which --help, --version and the settings use.
+void NameProgram() {
   QCoreApplication::setOrganizationName(QStringLiteral("Brellum"));
   QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
   QCoreApplication::setApplicationVersion(kelvara::ProgramVersion());
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+}
 
+/// The options the program takes. --smoke-test is for the tests and is left out of --help.
+struct CommandLine {
   QCommandLineParser parser;
-  parser.addHelpOption();
-  parser.addVersionOption();
-  const QCommandLineOption smokeTest(
-      QStringLiteral("smoke-test"),
-      QStringLiteral("Open one simulation window, let the program run briefly, then exit."));
-  parser.addOption(smokeTest);
-  parser.addPositionalArgument(QStringLiteral("file"), kelvara::FileArgumentText(),
-                               QStringLiteral("[file.sim]"));
+  QCommandLineOption help;
+  QCommandLineOption version;
+  QCommandLineOption smokeTest{QStringLiteral("smoke-test")};
+
+  CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+    parser.setApplicationDescription(kelvara::ProgramDescriptionText());
+    smokeTest.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(smokeTest);
+    parser.addPositionalArgument(QStringLiteral("file"), kelvara::FileArgumentText(),
+                                 QStringLiteral("[file.sim]"));
+  }
+};
+
+/// --help and --version answer before any window system is asked for, so that they also work
+/// without a display. Qt's own options (-platform, -style, ...) are left for QApplication.
+void AnswerHelpAndVersion(int argc, char* argv[]) {
+  QCoreApplication early(argc, argv);
+  NameProgram();
+  CommandLine line;
+  line.parser.parse(QCoreApplication::arguments());
+  if (line.parser.isSet(line.help))
+    line.parser.showHelp(0);
+  if (line.parser.isSet(line.version))
+    line.parser.showVersion();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  AnswerHelpAndVersion(argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setStyle(new kelvara::HintStyle);
+  NameProgram();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+  // The texts in the language of the system's locale, where Kelvara has a translation.
+  kelvara::InitProcessValues();
+  kelvara::InstallTranslators(QLocale(),
+                              kelvara::Process().programFolder + QStringLiteral("translations"));
+
+  CommandLine line;
+  QCommandLineParser& parser = line.parser;
   parser.process(app);
-  const bool smoke = parser.isSet(smokeTest);
+  const bool smoke = parser.isSet(line.smokeTest);
   const QStringList files = parser.positionalArguments();
 
   // In the smoke test no box may wait for a click: messages are noted and printed instead.

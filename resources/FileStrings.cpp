@@ -12,4 +12,10 @@ QString FileArgumentText() {
   return QCoreApplication::translate("ResourceStrings", "Simulation file (*.sim) to open.");
 }
 
+QString ProgramDescriptionText() {
+  return QCoreApplication::translate(
+      "ResourceStrings",
+      "Simulates two to ten bodies under Newtonian gravity, for teaching physics.");
+}
+
 }  // namespace kelvara

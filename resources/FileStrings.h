@@ -12,4 +12,7 @@ QString SaveChangesQuestion(const QString& name);
 /// The description of the program's command-line argument, a simulation file to open.
 QString FileArgumentText();
 
+/// The one line that --help shows above the options: what the program does.
+QString ProgramDescriptionText();
+
 }  // namespace kelvara

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kOrganisation = "Brellum";
 constexpr const char* kApplication = "Kelvara";
+constexpr const char* kPlacementKey = "Window/Placement";
 
 /// Where a key lives: the settings of its organisation and application, and the group in them.
 struct KeyPlace {
@@ -63,6 +64,19 @@ void WriteRegistryString(const QString& key, const QString& name, const QString&
     place.settings->beginGroup(place.group);
   place.settings->setValue(name, value);
   place.settings->sync();
+}
+
+QByteArray ReadWindowPlacement() {
+  const QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+  return settings.value(QLatin1String(kPlacementKey)).toByteArray();
+}
+
+void WriteWindowPlacement(const QByteArray& placement) {
+  QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
+  if (!settings.isWritable())
+    return;
+  settings.setValue(QLatin1String(kPlacementKey), placement);
+  settings.sync();
 }
 
 }  // namespace kelvara

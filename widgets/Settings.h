@@ -8,6 +8,7 @@
 // recognised without regard to case, as registry keys are. Each helper opens the settings afresh
 // and releases them before returning.
 
+#include <QByteArray>
 #include <QString>
 
 namespace kelvara {
@@ -24,5 +25,12 @@ QString ReadRegistryString(const QString& key, const QString& name);
 
 /// Writes the string value `name` of `key`, creating the key; a failure is silent.
 void WriteRegistryString(const QString& key, const QString& name, const QString& value);
+
+/// The main window's size and position as the last run left them (QWidget::saveGeometry);
+/// empty before the first run has ended.
+QByteArray ReadWindowPlacement();
+
+/// Keeps the main window's size and position for the next run; a failure is silent.
+void WriteWindowPlacement(const QByteArray& placement);
 
 }  // namespace kelvara

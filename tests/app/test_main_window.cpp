@@ -427,6 +427,50 @@ class MainWindowTest : public QObject {
     QVERIFY(!w_->isVisible());
   }
 
+  void secondShortcutsBesideTheTableKeys() {
+    // Each action keeps its own key first and answers to the usual desktop key as well.
+    const struct {
+      A id;
+      const char* own;
+      const char* second;
+    } cases[] = {{A::FileExit1, "Alt+F4", "Ctrl+Q"},
+                 {A::ZoomIn1, "F9", "Ctrl++"},
+                 {A::ZoomOut1, "F8", "Ctrl+-"}};
+    for (const auto& c : cases) {
+      const QList<QKeySequence> keys = w_->Action(c.id)->shortcuts();
+      QCOMPARE(keys, (QList<QKeySequence>{QKeySequence(QString::fromLatin1(c.own)),
+                                          QKeySequence(QString::fromLatin1(c.second))}));
+    }
+    // Ctrl+Q leaves the program as Exit does.
+    QTest::keySequence(w_.get(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QTRY_VERIFY(w_->Windows().appClosing);
+    QVERIFY(!w_->isVisible());
+  }
+
+  void placementKeptBetweenRuns() {
+    // The first start fills the screen; the frame's place and size when the program ends come
+    // back at the next start.
+    ClearVersionRecord();
+    auto first = std::make_unique<THovedVindu>();
+    first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first.get()));
+    QVERIFY(first->windowState() & Qt::WindowMaximized);
+    first->showNormal();
+    const QRect placed(40, 50, 900, 650);
+    first->setGeometry(placed);
+    QTRY_COMPARE(first->geometry(), placed);
+    first->FileExit1Execute();
+    first.reset();
+
+    THovedVindu second;
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QVERIFY(!(second.windowState() & Qt::WindowMaximized));
+    QCOMPARE(second.geometry(), placed);
+    second.FileExit1Execute();
+    ClearVersionRecord();
+  }
+
  private:
   test::MainWindowKit kit_;
   std::unique_ptr<MessageRecorder>& recorder_ = kit_.recorder;
