@@ -18,6 +18,7 @@
 #include "app/SimulationView.h"
 #include "graphs/OrbitDataBox.h"
 #include "setup/NumberText.h"
+#include "tests/support/SunAndEarthPage.h"
 #include "view/Redraw.h"
 #include "widgets/Msgdlg.h"
 
@@ -25,28 +26,7 @@ using namespace kelvara;
 
 namespace {
 
-/// The Sun and the Earth in the xy-plane (or the given projection item).
-ParameterPage SunAndEarth(int projectionItem = 0) {
-  ParameterPage page;
-  page.bodyCount = 2;
-  page.projectionItem = projectionItem;
-  const char* rows[3][5] = {{},
-                            {"Sun", "1.989E30", "696000", "0", "0"},
-                            {"Earth", "5.97E24", "6371", "1.496E8", "29780"}};
-  for (int r = 1; r <= 2; ++r) {
-    auto& cells = page.grid[static_cast<size_t>(r)];
-    cells[kColName] = rows[r][0];
-    cells[kColMass] = rows[r][1];
-    cells[kColRadius] = rows[r][2];
-    cells[kColX] = rows[r][3];
-    cells[kColY] = "0";
-    cells[kColZ] = "0";
-    cells[kColVx] = "0";
-    cells[kColVy] = rows[r][4];
-    cells[kColVz] = "0";
-  }
-  return page;
-}
+using test::SunAndEarth;
 
 int CountOf(const QImage& image, QRgb colour) {
   int count = 0;

@@ -29,6 +29,7 @@
 #include "dialogs/dt.h"
 #include "resources/ResourceStrings.h"
 #include "setup/NumberText.h"
+#include "tests/support/SunAndEarthPage.h"
 #include "view/QtColour.h"
 #include "widgets/DialogRecorder.h"
 #include "widgets/Msgdlg.h"
@@ -37,26 +38,7 @@ using namespace kelvara;
 
 namespace {
 
-/// The Sun and the Earth on the x axis, the Earth moving along y: a run that goes on.
-ParameterPage SunAndEarth() {
-  ParameterPage page;
-  page.bodyCount = 2;
-  const char* rows[2][4] = {{"Sun", "1.989E30", "696000", "0"},
-                            {"Earth", "5.97E24", "6371", "1.496E8"}};
-  for (int row = 1; row <= 2; ++row) {
-    auto& cells = page.grid[static_cast<size_t>(row)];
-    cells[kColName] = rows[row - 1][0];
-    cells[kColMass] = rows[row - 1][1];
-    cells[kColRadius] = rows[row - 1][2];
-    cells[kColX] = rows[row - 1][3];
-    cells[kColY] = "0";
-    cells[kColZ] = "0";
-    cells[kColVx] = "0";
-    cells[kColVy] = row == 2 ? "29780" : "0";
-    cells[kColVz] = "0";
-  }
-  return page;
-}
+using test::SunAndEarth;
 
 QString TimeShown(TSimDataForm* form) {
   return form->View()->StaticText3()->text();

@@ -18,6 +18,7 @@
 #include "output/GridLayout.h"
 #include "output/OutputCommands.h"
 #include "output/PrintGrid.h"
+#include "tests/support/SunAndEarthPage.h"
 
 using namespace kelvara;
 using Kind = GridDrawCommand::Kind;
@@ -51,26 +52,7 @@ QList<int> BodyRowsOn(const GridPageCommands& page) {
   return rows;
 }
 
-ParameterPage SunAndEarth() {
-  ParameterPage page;
-  page.bodyCount = 2;
-  const char* rows[3][5] = {{},
-                            {"Sun", "1.989E30", "696000", "0", "0"},
-                            {"Earth", "5.97E24", "6371", "1.496E8", "29780"}};
-  for (int r = 1; r <= 2; ++r) {
-    auto& cells = page.grid[static_cast<size_t>(r)];
-    cells[kColName] = rows[r][0];
-    cells[kColMass] = rows[r][1];
-    cells[kColRadius] = rows[r][2];
-    cells[kColX] = rows[r][3];
-    cells[kColY] = "0";
-    cells[kColZ] = "0";
-    cells[kColVx] = "0";
-    cells[kColVy] = rows[r][4];
-    cells[kColVz] = "0";
-  }
-  return page;
-}
+using test::SunAndEarth;
 
 /// The number of pages of a PDF file as Qt writes it (one page object each).
 int PdfPages(const QString& path) {

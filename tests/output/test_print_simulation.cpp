@@ -17,31 +17,13 @@
 #include "app/SimData.h"
 #include "output/OutputCommands.h"
 #include "output/PrintPicture.h"
+#include "tests/support/SunAndEarthPage.h"
 
 using namespace kelvara;
 
 namespace {
 
-ParameterPage SunAndEarth() {
-  ParameterPage page;
-  page.bodyCount = 2;
-  const char* rows[3][5] = {{},
-                            {"Sun", "1.989E30", "696000", "0", "0"},
-                            {"Earth", "5.97E24", "6371", "1.496E8", "29780"}};
-  for (int r = 1; r <= 2; ++r) {
-    auto& cells = page.grid[static_cast<size_t>(r)];
-    cells[kColName] = rows[r][0];
-    cells[kColMass] = rows[r][1];
-    cells[kColRadius] = rows[r][2];
-    cells[kColX] = rows[r][3];
-    cells[kColY] = "0";
-    cells[kColZ] = "0";
-    cells[kColVx] = "0";
-    cells[kColVy] = rows[r][4];
-    cells[kColVz] = "0";
-  }
-  return page;
-}
+using test::SunAndEarth;
 
 /// The page boxes of a PDF file: one (width, height) in points per page.
 QList<QSize> PdfPageSizes(const QString& path) {
