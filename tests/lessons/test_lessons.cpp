@@ -16,6 +16,7 @@
 
 #include "LessonChecks.h"
 #include "LessonPage.h"
+#include "core/SimulationLoop.h"
 
 namespace kelvara::lessons {
 
@@ -29,6 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kActivities = KELVARA_ACTIVITIES_DIR;
+
+/// Steps between two paintings of the simulation page.
+constexpr uint64_t kPaint = SimulationLoop::kPaintInterval;
+/// The sharpest bend [degrees] of a drawn track between two paintings that still reads as a curve.
+constexpr double kLargestTurn = 10.0;
 
 /// The headings every page has, in this order.
 const char* const kSections[] = {"Aim",
@@ -124,6 +130,10 @@ TEST_P(LessonTest, PageIsWholeAndItsLinksAndImagesResolve) {
 TEST_P(LessonTest, PageStatesEveryFigureWithItsTolerance) {
   const Lesson& lesson = GetParam();
   const std::string text = VisibleText(ReadAll(PageFile(lesson)));
+  if (lesson.cliEvery != 0) {
+    const std::string every = "--every " + std::to_string(lesson.cliEvery);
+    EXPECT_NE(text.find(every), std::string::npos) << "the page does not say " << every;
+  }
   for (const Check& check : lesson.checks) {
     const std::string figure = StatedFigure(check.expect, check.tolerance, check.unit);
     EXPECT_NE(text.find(figure), std::string::npos) << "the page does not state " << figure;
@@ -140,7 +150,10 @@ TEST_P(LessonTest, RunGivesWhatThePageStates) {
   const auto runWith = [&](const RunSetting& setting) -> const LessonRun& {
     auto it = runs.find(setting.Key());
     if (it == runs.end()) {
-      LessonRun run = RunLesson(SimFile(lesson), lesson.span, lesson.sampleEvery, setting);
+      // Sampled where the window paints, which is where the student's read-outs and graphs
+      // change, or as the rows of kelvara-cli run when the page has the student use it.
+      const uint64_t every = lesson.cliEvery != 0 ? lesson.cliEvery : kPaint;
+      LessonRun run = RunLesson(SimFile(lesson), lesson.span, every, setting);
       it = runs.emplace(setting.Key(), std::make_pair(setting, std::move(run))).first;
     }
     return it->second.second;
@@ -165,6 +178,17 @@ TEST_P(LessonTest, RunGivesWhatThePageStates) {
       EXPECT_GE(run.samples.back().time, lesson.span) << "the run ended early";
     }
   }
+}
+
+// The file as it stands, run in the window, draws tracks that look like curves: no body but the
+// heaviest turns by more than kLargestTurn degrees from one painting to the next.
+TEST_P(LessonTest, TracksBendSmoothlyBetweenPaintings) {
+  const Lesson& lesson = GetParam();
+  const LessonRun run = RunLesson(SimFile(lesson), lesson.span, kPaint);
+  ASSERT_TRUE(run.setUp);
+  EXPECT_LE(LargestTurnBetweenSamples(run), kLargestTurn)
+      << "the window paints every " << kPaint << " steps, " << LongestSampleGap(run)
+      << " s of the lesson apart";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Lesson>& info) {
