@@ -2,7 +2,8 @@
 // source opens and sets up with no message; the page beside it is whole, ends with the back
 // arrow, and has no broken local link or image; it states every figure the source checks, with
 // its tolerance; and a headless run of the lesson's span, through the set-up and stepping code of
-// kelvara-cli, shows no stop the lesson does not intend and gives those figures.
+// kelvara-cli, shows no stop the lesson does not intend and gives those figures as the window's
+// read-outs and graphs show them, with tracks that read as curves.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "LessonChecks.h"
@@ -177,18 +179,17 @@ TEST_P(LessonTest, RunGivesWhatThePageStates) {
     if (run.stop == "none") {
       EXPECT_GE(run.samples.back().time, lesson.span) << "the run ended early";
     }
+    // A run with the file's own time step draws tracks that read as curves in the window.
+    if (!setting.dt) {
+      std::optional<LessonRun> own;
+      if (lesson.cliEvery != 0)
+        own = RunLesson(SimFile(lesson), lesson.span, kPaint, setting);
+      const LessonRun& painted = own ? *own : run;
+      EXPECT_LE(LargestTurnBetweenSamples(painted), kLargestTurn)
+          << "a track bends too sharply between two paintings, " << LongestSampleGap(painted)
+          << " s apart";
+    }
   }
-}
-
-// The file as it stands, run in the window, draws tracks that look like curves: no body but the
-// heaviest turns by more than kLargestTurn degrees from one painting to the next.
-TEST_P(LessonTest, TracksBendSmoothlyBetweenPaintings) {
-  const Lesson& lesson = GetParam();
-  const LessonRun run = RunLesson(SimFile(lesson), lesson.span, kPaint);
-  ASSERT_TRUE(run.setUp);
-  EXPECT_LE(LargestTurnBetweenSamples(run), kLargestTurn)
-      << "the window paints every " << kPaint << " steps, " << LongestSampleGap(run)
-      << " s of the lesson apart";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Lesson>& info) {
