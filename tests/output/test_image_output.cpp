@@ -169,6 +169,8 @@ class ImageOutputTest : public QObject {
   }
   void theFirstDialogStartsInAFolderThatExists() {
     QFETCH(bool, picturesExist);
+    if (QDir::homePath() != QDir(QStringLiteral(KELVARA_TEST_HOME)).absolutePath())
+      QSKIP("makes a pictures folder, so it runs only in the tests' own home (ctest)");
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QVERIFY(!QFileInfo::exists(pictures));  // the tests' own home has none
     if (picturesExist)
