@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
@@ -128,7 +127,7 @@ void THovedVindu::FormCreate() {
                           ? userData
                           : process.programFolder + QStringLiteral("Activities");
   raise();
-  imageDialogFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  imageDialogFolder_ = PicturesFolder();
 
   // The shared dialogs, which live as long as the main window.
   dtForm_ = new TdtForm(Action(ActionId::OptionsVariabledt1), this);

@@ -109,6 +109,11 @@ THelpWindow::THelpWindow(const QString& folder, QWidget* parent) : QWidget(paren
           [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, kFileRole).toString()); });
   connect(contents_, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, kFileRole).toString()); });
+  // Choosing the Search tab puts the cursor into its field, ready for the words.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this, searchPage](int index) {
+    if (tabs_->widget(index) == searchPage)
+      searchField_->setFocus(Qt::TabFocusReason);
+  });
   connect(searchField_, &QLineEdit::returnPressed, this, &THelpWindow::RunSearch);
   connect(find, &QPushButton::clicked, this, &THelpWindow::RunSearch);
   connect(results_, &QListWidget::itemActivated, this,

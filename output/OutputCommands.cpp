@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "app/BodyGrid.h"
 #include "app/Gravit.h"
@@ -91,6 +93,13 @@ FileQuestion SaveImageQuestion(const QString& folder) {
   question.confirmOverwrite = false;
   question.objectName = QStringLiteral("LagreBildeDialog");
   return question;
+}
+
+QString PicturesFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+    return pictures;
+  return QDir::homePath();
 }
 
 QString WithImageSuffix(const QString& path) {

@@ -28,6 +28,10 @@ bool FileCopyGrid1Execute(THovedVindu& main);
 /// The image dialog `LagreBildeDialog`, starting in `folder`: "Save simulation as image",
 /// "JPEG (*.jpg)", default suffix "jpg", no question before replacing a file.
 FileQuestion SaveImageQuestion(const QString& folder);
+/// Where the image dialog starts before anything is saved in a run: the user's pictures folder,
+/// or the home folder while there is no pictures folder (a dialog given a folder that does not
+/// exist would offer its name as the file name).
+QString PicturesFolder();
 /// `path` with ".jpg" appended when its name has no extension.
 QString WithImageSuffix(const QString& path);
 /// Save As Image: asks for a file name and writes the active window's frame as a JPEG (quality

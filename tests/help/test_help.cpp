@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -155,6 +156,21 @@ class HelpTest : public QObject {
     // A click on a result shows its page.
     window.Results()->itemClicked(window.Results()->item(0));
     QCOMPARE(FileOf(window.Browser()), best);
+  }
+
+  // A click on the Search tab leaves the keyboard in its field: the words typed next are
+  // searched for.
+  void theSearchTabTakesTheTypedWords() {
+    THelpWindow window(kPages);
+    window.show();
+    auto* tabs = window.findChild<QTabWidget*>();
+    QVERIFY(tabs != nullptr);
+    QVERIFY(window.focusWidget() != window.SearchField());
+    tabs->setCurrentIndex(1);
+    QCOMPARE(window.focusWidget(), window.SearchField());
+    QTest::keyClicks(window.focusWidget(), QStringLiteral("gravitational"));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    QVERIFY(ResultFiles(window.Results()).contains("dialog-gravitational-constant.html"));
   }
 
   void backAndForwardGoThroughThePagesRead() {

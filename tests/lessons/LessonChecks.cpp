@@ -121,9 +121,11 @@ Lesson ReadLesson(const fs::path& sources, const fs::path& file) {
     if (UnitFactor(lesson.spanUnit) == 0.0)
       throw std::runtime_error("unknown unit \"" + lesson.spanUnit + '"');
     lesson.span = Number(Text(l, "span"), "span") * UnitFactor(lesson.spanUnit);
-    lesson.sampleEvery = l.at("sampleEvery").get<uint64_t>();
-    if (lesson.sampleEvery == 0)
-      throw std::runtime_error("sampleEvery must be at least 1");
+    if (const auto it = l.find("cliEvery"); it != l.end()) {
+      lesson.cliEvery = it->get<uint64_t>();
+      if (lesson.cliEvery == 0)
+        throw std::runtime_error("cliEvery must be at least 1");
+    }
     if (const std::string stop = Text(l, "stop", false); !stop.empty())
       lesson.stop = stop;
     for (const Json& c : l.at("checks"))
@@ -350,6 +352,43 @@ LessonRun RunLesson(const fs::path& simFile, double span, uint64_t every,
   return run;
 }
 
+double LongestSampleGap(const LessonRun& run) {
+  double gap = 0.0;
+  for (size_t k = 1; k < run.samples.size(); ++k)
+    gap = std::max(gap, run.samples[k].time - run.samples[k - 1].time);
+  return gap;
+}
+
+double LargestTurnBetweenSamples(const LessonRun& run) {
+  // Velocities relative to the centre of mass, as the page shows the bodies moving around it.
+  const auto velocities = [&run](const Sample& s) {
+    V3 momentum;
+    double mass = 0.0;
+    for (size_t i = 0; i < s.bodies.size(); ++i) {
+      momentum = momentum + run.masses[i] * Measure::Vel(s, static_cast<int>(i));
+      mass += run.masses[i];
+    }
+    std::vector<V3> v;
+    for (size_t i = 0; i < s.bodies.size(); ++i)
+      v.push_back(Measure::Vel(s, static_cast<int>(i)) - (1.0 / mass) * momentum);
+    return v;
+  };
+  // The heaviest body barely moves about the centre of mass; its track is not followed.
+  const size_t heaviest = static_cast<size_t>(
+      std::max_element(run.masses.begin(), run.masses.end()) - run.masses.begin());
+  double largest = 0.0;
+  for (size_t k = 1; k < run.samples.size(); ++k) {
+    const std::vector<V3> a = velocities(run.samples[k - 1]), b = velocities(run.samples[k]);
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (i == heaviest)
+        continue;
+      const double turn = std::atan2(Norm(Cross(a[i], b[i])), Dot(a[i], b[i])) * 180.0 / kPi;
+      largest = std::max(largest, turn);
+    }
+  }
+  return largest;
+}
+
 Finding Evaluate(const Check& check, const Lesson& lesson,
                  const std::function<const LessonRun&(const RunSetting&)>& runs) {
   Finding f;
@@ -473,6 +512,16 @@ Finding Evaluate(const Check& check, const Lesson& lesson,
   } catch (const std::exception& e) {
     f.passed = false;
     f.detail = e.what();
+  }
+  // A time the student reads off the time box or a graph is known only to the time between two
+  // paintings: that must not be coarser than the tolerance the page states.
+  const bool timeFigure = check.what == "period" || check.what == "timeOfMinDistance" ||
+                          check.what == "timeOfMaxDistance" || check.what == "return";
+  if (timeFigure && f.passed && LongestSampleGap(run) > tolerance * unit) {
+    f.passed = false;
+    f.detail = "the time box and the graphs change only every " +
+               Shown(LongestSampleGap(run) / unit) + " " + check.unit +
+               ", coarser than the tolerance";
   }
   return f;
 }

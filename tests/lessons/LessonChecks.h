@@ -1,11 +1,13 @@
 #pragma once
 // A lesson of the library as its source describes it (lessons/src/<folder>/<name>.json): the
-// "lesson" object gives the span a student runs, how often the tests sample the run, the stop the
-// lesson intends, and the results its page tells the student to find, each with the tolerance the
-// page states. The "simulation" object beside it is what kelvara-cli create turns into the .sim.
+// "lesson" object gives the span a student runs, the stop the lesson intends, and the results its
+// page tells the student to find, each with the tolerance the page states. The "simulation" object
+// beside it is what kelvara-cli create turns into the .sim.
 //
 // A run of a lesson goes through the set-up and the stepping loop that kelvara-cli run drives;
-// each check measures its figure from the samples of such a run.
+// each check measures its figure from the samples of such a run, taken where the window paints
+// (every SimulationLoop::kPaintInterval steps), because only there do the student's read-outs,
+// time box and graphs change.
 
 #include <array>
 #include <cstdint>
@@ -51,8 +53,10 @@ struct Lesson {
   std::string title;
   double span = 0.0;  ///< [s]
   std::string spanUnit;
-  uint64_t sampleEvery = 1;   ///< steps between two samples
   std::string stop = "none";  ///< the stop the lesson intends
+  /// When not 0, the page has the student measure with kelvara-cli run --every cliEvery (whose
+  /// rows carry every digit) instead of with the window's read-outs and graphs.
+  uint64_t cliEvery = 0;
   std::vector<Check> checks;
 };
 
@@ -90,6 +94,15 @@ struct LessonRun {
 /// seconds, sampling every `every` steps.
 LessonRun RunLesson(const std::filesystem::path& simFile, double span, uint64_t every,
                     const RunSetting& setting = {});
+
+/// The longest time between two consecutive samples of the run [s]: with samples taken where the
+/// window paints, the finest time a student can read off the time box or a graph.
+double LongestSampleGap(const LessonRun& run);
+
+/// The largest angle [degrees] by which the direction of motion of a body other than the
+/// heaviest (about the centre of mass) turns between two consecutive samples: with samples taken
+/// where the window paints, how sharply the drawn track bends from one painting to the next.
+double LargestTurnBetweenSamples(const LessonRun& run);
 
 /// What a check found: the figure in the check's unit, and whether it lies within the stated
 /// tolerance (and meets the check's other conditions); `detail` says what was seen.

@@ -2,7 +2,8 @@
 // source opens and sets up with no message; the page beside it is whole, ends with the back
 // arrow, and has no broken local link or image; it states every figure the source checks, with
 // its tolerance; and a headless run of the lesson's span, through the set-up and stepping code of
-// kelvara-cli, shows no stop the lesson does not intend and gives those figures.
+// kelvara-cli, shows no stop the lesson does not intend and gives those figures as the window's
+// read-outs and graphs show them, with tracks that read as curves.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,12 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "LessonChecks.h"
 #include "LessonPage.h"
+#include "core/SimulationLoop.h"
 
 namespace kelvara::lessons {
 
@@ -29,6 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kActivities = KELVARA_ACTIVITIES_DIR;
+
+/// Steps between two paintings of the simulation page.
+constexpr uint64_t kPaint = SimulationLoop::kPaintInterval;
+/// The sharpest bend [degrees] of a drawn track between two paintings that still reads as a curve.
+constexpr double kLargestTurn = 10.0;
 
 /// The headings every page has, in this order.
 const char* const kSections[] = {"Aim",
@@ -124,6 +132,10 @@ TEST_P(LessonTest, PageIsWholeAndItsLinksAndImagesResolve) {
 TEST_P(LessonTest, PageStatesEveryFigureWithItsTolerance) {
   const Lesson& lesson = GetParam();
   const std::string text = VisibleText(ReadAll(PageFile(lesson)));
+  if (lesson.cliEvery != 0) {
+    const std::string every = "--every " + std::to_string(lesson.cliEvery);
+    EXPECT_NE(text.find(every), std::string::npos) << "the page does not say " << every;
+  }
   for (const Check& check : lesson.checks) {
     const std::string figure = StatedFigure(check.expect, check.tolerance, check.unit);
     EXPECT_NE(text.find(figure), std::string::npos) << "the page does not state " << figure;
@@ -140,7 +152,10 @@ TEST_P(LessonTest, RunGivesWhatThePageStates) {
   const auto runWith = [&](const RunSetting& setting) -> const LessonRun& {
     auto it = runs.find(setting.Key());
     if (it == runs.end()) {
-      LessonRun run = RunLesson(SimFile(lesson), lesson.span, lesson.sampleEvery, setting);
+      // Sampled where the window paints, which is where the student's read-outs and graphs
+      // change, or as the rows of kelvara-cli run when the page has the student use it.
+      const uint64_t every = lesson.cliEvery != 0 ? lesson.cliEvery : kPaint;
+      LessonRun run = RunLesson(SimFile(lesson), lesson.span, every, setting);
       it = runs.emplace(setting.Key(), std::make_pair(setting, std::move(run))).first;
     }
     return it->second.second;
@@ -163,6 +178,16 @@ TEST_P(LessonTest, RunGivesWhatThePageStates) {
     ASSERT_FALSE(run.samples.empty());
     if (run.stop == "none") {
       EXPECT_GE(run.samples.back().time, lesson.span) << "the run ended early";
+    }
+    // A run with the file's own time step draws tracks that read as curves in the window.
+    if (!setting.dt) {
+      std::optional<LessonRun> own;
+      if (lesson.cliEvery != 0)
+        own = RunLesson(SimFile(lesson), lesson.span, kPaint, setting);
+      const LessonRun& painted = own ? *own : run;
+      EXPECT_LE(LargestTurnBetweenSamples(painted), kLargestTurn)
+          << "a track bends too sharply between two paintings, " << LongestSampleGap(painted)
+          << " s apart";
     }
   }
 }

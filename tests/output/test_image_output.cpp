@@ -81,14 +81,14 @@ class ImageOutputTest : public QObject {
 
   void saveAsImageWritesABaselineJpegOfQuality90() {
     test::ScratchFolder folder;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString first = QString::fromStdString(folder.File("orbit"));  // no extension typed
+    const QString start = kit_.window->ImageDialogFolder();
     kit_.dialogs->AnswerSave(first);
     kit_.window->FileSaveAsImage1()->trigger();
 
     const AskedQuestion* asked = kit_.dialogs->Last(DialogKind::SaveFile);
     QVERIFY(asked != nullptr);
-    QCOMPARE(asked->file.start, pictures);
+    QCOMPARE(asked->file.start, start);
     QCOMPARE(asked->file.title, QStringLiteral("Save simulation as image"));
     QCOMPARE(asked->file.filters, QStringList{QStringLiteral("JPEG (*.jpg)")});
     QCOMPARE(asked->file.defaultSuffix, QStringLiteral("jpg"));
@@ -133,14 +133,40 @@ class ImageOutputTest : public QObject {
 
   void aNewRunStartsInThePicturesFolderAgain() {
     test::ScratchFolder folder;
+    const QString start = kit_.window->ImageDialogFolder();
     kit_.dialogs->AnswerSave(QString::fromStdString(folder.File("a.jpg")));
     QVERIFY(FileSaveAsImage1Execute(*kit_.window));
-    QVERIFY(kit_.window->ImageDialogFolder() !=
-            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    QVERIFY(kit_.window->ImageDialogFolder() != start);
     kit_.Close();
     QVERIFY(kit_.Open());
-    QCOMPARE(kit_.window->ImageDialogFolder(),
-             QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    QCOMPARE(kit_.window->ImageDialogFolder(), start);
+  }
+
+  // A new user may have no pictures folder yet: the dialog then starts at home, not at a
+  // folder that does not exist (whose name the dialog would offer as the file name).
+  void theFirstDialogStartsInAFolderThatExists_data() {
+    QTest::addColumn<bool>("picturesExist");
+    QTest::newRow("no pictures folder") << false;
+    QTest::newRow("pictures folder") << true;
+  }
+  void theFirstDialogStartsInAFolderThatExists() {
+    QFETCH(bool, picturesExist);
+    if (QDir::homePath() != QDir(QStringLiteral(KELVARA_TEST_HOME)).absolutePath())
+      QSKIP("makes a pictures folder, so it runs only in the tests' own home (ctest)");
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(!QFileInfo::exists(pictures));  // the tests' own home has none
+    if (picturesExist)
+      QVERIFY(QDir().mkpath(pictures));
+    kit_.Close();
+    QVERIFY(kit_.Open());
+    const QString start = kit_.window->ImageDialogFolder();
+    if (picturesExist)
+      QVERIFY(QDir(pictures).removeRecursively());
+    QCOMPARE(start, picturesExist ? pictures : QDir::homePath());
+    kit_.window->FileNew1Execute();
+    kit_.dialogs->AnswerSave(QString());
+    QVERIFY(!FileSaveAsImage1Execute(*kit_.window));
+    QCOMPARE(kit_.dialogs->Last(DialogKind::SaveFile)->file.start, start);
   }
 
   void failedWritesKeepTheOldFile_data() {
