@@ -773,9 +773,9 @@ void ParametersPage::StringGrid1DragDrop(int x, int y, int tag) {
   if (row < 1 || row > BodyCount()) {
     return;
   }
-  d_->grid->SetCellText(kColName, row, PresetNameFromHint(PresetHint(tag)));
+  d_->grid->SetCellText(kColName, row, PresetName(tag));
   for (int c = kColMass; c <= kColVz; ++c) {
-    d_->grid->SetCellText(c, row, QLatin1String(preset->texts[static_cast<size_t>(c - kColMass)]));
+    d_->grid->SetCellText(c, row, PresetText(tag, c - kColMass));
   }
   d_->view.bodyColour[static_cast<size_t>(row)] = preset->colour;
   d_->colours->viewport()->update();

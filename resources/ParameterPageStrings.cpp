@@ -159,4 +159,20 @@ QString PresetHint(int tag) {
   return ParamString(ParamText::PresetHintPrefix) + PresetBodyText(tag);
 }
 
+QString ParamSourceString(ParamText id) {
+  const int i = static_cast<int>(id);
+  if (i < 0 || i >= static_cast<int>(kTexts.size())) {
+    return {};
+  }
+  return QString::fromUtf8(kTexts[static_cast<size_t>(i)]);
+}
+
+QString PresetSourceHint(int tag) {
+  if (tag < 1 || tag > static_cast<int>(kBodyTexts.size())) {
+    return {};
+  }
+  return ParamSourceString(ParamText::PresetHintPrefix) +
+         QString::fromUtf8(kBodyTexts[static_cast<size_t>(tag - 1)]);
+}
+
 }  // namespace kelvara
