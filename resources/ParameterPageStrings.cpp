@@ -136,6 +136,10 @@ QString ParamString(ParamText id) {
   if (i < 0 || i >= static_cast<int>(kTexts.size())) {
     return {};
   }
+  if (id == ParamText::ColumnNumber) {
+    // The grid's "No" is a number, not the answer: a language may need two words for them.
+    return QCoreApplication::translate("ResourceStrings", "No", "number column of the body grid");
+  }
   return Translate(kTexts[static_cast<size_t>(i)]);
 }
 

@@ -1459,6 +1459,12 @@ Antall legemer må være mindre enn fire.</translation>
         <translation>en rakett.</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>No</source>
+        <comment>number column of the body grid</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
         <location filename="../resources/ResourceStrings.cpp" line="+14"/>
         <source>%1 and %2 have collided!<byte value="xd"/>Simulation terminated.</source>
         <translation>%1 og %2 har kollidert!<byte value="xd"/>Simuleringen er avsluttet.</translation>
