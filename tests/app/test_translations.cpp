@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include "help/HelpWindow.h"
 #include "help/UpdateWizard.h"
 #include "resources/ActivityStrings.h"
+#include "resources/CommonStrings.h"
 #include "resources/DialogStrings.h"
 #include "resources/HelpStrings.h"
 #include "resources/OutputStrings.h"
@@ -296,7 +298,7 @@ class TranslationsTest : public QObject {
   }
 
   // The name a ready-made body gets is its picture's file name, in Norwegian too; its hint and
-  // its numbers are Norwegian.
+  // its numbers and the grid's captions are Norwegian.
   void readyMadeBodyOnTheNorwegianPage() {
     const test::ScopedLocale norwegian(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
     kit_.window->FileNew1Execute();
@@ -304,8 +306,28 @@ class TranslationsTest : public QObject {
     page->StringGrid1DragDrop(40, 28, 5);
     QCOMPARE(page->StringGrid1()->CellText(kColName, 1), QStringLiteral("Moon"));
     QCOMPARE(page->StringGrid1()->CellText(kColMass, 1), QStringLiteral("7,35E22"));
+    // The grid's "No" is the number, the box's "No" the answer.
+    QCOMPARE(page->StringGrid1()->CellText(kColNumber, 0), QStringLiteral("Nr."));
+    QCOMPARE(strings::NoCaption(), QStringLiteral("Nei"));
     QCOMPARE(PresetHint(5),
              QStringLiteral("Klikk på et legeme og dra det til et navnefelt. Dette er Månen."));
+  }
+
+  // The longer Norwegian captions of the page's switches are shown whole, side by side.
+  void switchCaptionsFitOnTheNorwegianPage() {
+    kit_.window->FileNew1Execute();
+    const auto* group =
+        kit_.window->ActiveSimWindow()->Parameters()->findChild<QGroupBox*>("GroupBox1");
+    QVERIFY(group != nullptr);
+    QRect before;
+    for (const char* name : {"CheckBox1", "CheckBox4", "CheckBox3", "CheckBox2"}) {
+      const auto* box = group->findChild<QCheckBox*>(name);
+      QVERIFY(box != nullptr);
+      QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+      QVERIFY2(box->x() > before.right(), qPrintable(box->text()));
+      QVERIFY2(box->geometry().right() < group->width(), qPrintable(box->text()));
+      before = box->geometry();
+    }
   }
 
   // Every text of the translation is finished and keeps its source's placeholders and lines;
