@@ -91,7 +91,7 @@
     <message>
         <location line="+1"/>
         <source>Change G: the gravitational constant</source>
-        <translation>Endre G: gravitasjonskonstanten</translation>
+        <translation>Gravitasjonskonstanten G</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -591,7 +591,7 @@ Farten kan ikke økes mer enn dette.</translation>
     <message>
         <location line="+3"/>
         <source>Change colors of tracks</source>
-        <translation>Endre fargene på banene</translation>
+        <translation>Endre banefarger</translation>
     </message>
     <message>
         <location line="+1"/>

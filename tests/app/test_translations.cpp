@@ -207,7 +207,7 @@ class TranslationsTest : public QObject {
     QTest::newRow("time step") << "dt" << QStringList{"Endre tidssteget dt", "Angi dt", "Manuelt"};
     QTest::newRow("gravitational constant")
         << "G" << QStringList{"Gravitasjonskonstant", "Standard"};
-    QTest::newRow("track colours") << "colours" << QStringList{"Endre fargene på banene"};
+    QTest::newRow("track colours") << "colours" << QStringList{"Endre banefarger"};
     QTest::newRow("edit parameters")
         << "edit" << QStringList{"Rediger parametere", "Vis hastigheten til ", "i forhold til"};
     QTest::newRow("intermediate positions")
