@@ -1712,7 +1712,12 @@ Antall legemer må være mindre enn fire.</translation>
     <message>
         <location line="+1"/>
         <source>0 y 0 d </source>
-        <translation>0 y 0 d </translation>
+        <translation>0 år 0 d </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 y %2 d </source>
+        <translation>%1 år %2 d </translation>
     </message>
     <message>
         <location line="+1"/>

@@ -28,6 +28,7 @@
 #include "app/ParametersPage.h"
 #include "app/PresetStrip.h"
 #include "app/SimData.h"
+#include "app/SimulationView.h"
 #include "dialogs/ChangeCol.h"
 #include "dialogs/EditP.h"
 #include "dialogs/GForm.h"
@@ -101,13 +102,16 @@ QList<TsEntry> ReadTs(const QString& path) {
 /// The texts in which a translation may stay as the English: symbols, units, names, and the
 /// articles that only turn the English text of a ready-made body into its picture's name.
 const QStringList kSameInNorwegian = {
-    "v",         "vx",       "vy",        "vz",           "x",           "y",
-    "z",         "xy",       "xz",        "yz",           "3D",          "G:",
-    "vx (m/s):", "vy(m/s):", "vz (m/s):", "OK",           "Kelvara",     "Kelvara 2.2",
-    "&Start",    "Start",    "&Zoom",     "JPEG (*.jpg)", "Total Ek",    " - ",
-    "%1 - %2",   "0 s",      "0 s ",      "0 y 0 d ",     "cyan",        "Mars.",
-    "Jupiter.",  "Saturn.",  "Uranus.",   "Pluto.",       "kelvara-cli", "the",
-    "a"};
+    // Symbols and units.
+    "v", "vx", "vy", "vz", "x", "y", "z", "xy", "xz", "yz", "3D",
+    "G:", "vx (m/s):", "vy(m/s):", "vz (m/s):", "0 s", "0 s ", " - ", "%1 - %2", "Total Ek",
+    "JPEG (*.jpg)",
+    // Words that are the same in Norwegian.
+    "OK", "&Start", "Start", "&Zoom", "cyan", "Mars.", "Jupiter.", "Saturn.", "Uranus.", "Pluto.",
+    // Names.
+    "Kelvara", "Kelvara 2.2", "kelvara-cli",
+    // Never shown: they turn the English text of a ready-made body into its picture's name.
+    "the", "a"};
 
 /// The placeholders (%1, %2, ...) of a text, sorted.
 QStringList Placeholders(const QString& text) {
@@ -311,6 +315,17 @@ class TranslationsTest : public QObject {
     QCOMPARE(strings::NoCaption(), QStringLiteral("Nei"));
     QCOMPARE(PresetHint(5),
              QStringLiteral("Klikk på et legeme og dra det til et navnefelt. Dette er Månen."));
+  }
+
+  // The time read-out counts years and days in Norwegian.
+  void timeReadOutInNorwegian() {
+    kit_.window->FileNew1Execute();
+    TSimDataForm* form = kit_.window->ActiveSimWindow();
+    form->Parameters()->WritePage(SunAndEarth());
+    QVERIFY(form->OKBtnClick());
+    form->SetTimeInSeconds(false);
+    QCOMPARE(form->View()->StaticText3()->text(), QStringLiteral("0 år 0 d "));
+    QVERIFY(form->WaitForPausePoint());
   }
 
   // The longer Norwegian captions of the page's switches are shown whole, side by side.
