@@ -68,7 +68,9 @@ constexpr std::array<const char*, static_cast<int>(ParamText::Count_)> kTexts = 
     QT_TRANSLATE_NOOP("ResourceStrings", "OK"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Close"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Click on a body and drag it to a name field. This is "),
+    //: Never shown: it turns the English body text into the body's name. Keep it as it is.
     QT_TRANSLATE_NOOP("ResourceStrings", "the"),
+    //: Never shown: it turns the English body text into the body's name. Keep it as it is.
     QT_TRANSLATE_NOOP("ResourceStrings", "a"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Press Space to put it on the current row of the grid."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Body %1 colour: %2"),
@@ -109,6 +111,8 @@ constexpr std::array<ColourText, 25> kColourNames = {{
     {RgbColour(160, 100, 255), QT_TRANSLATE_NOOP("ResourceStrings", "violet")},
 }};
 
+// The name a drop gives a body comes from the English text, so the texts may be translated
+// freely.
 constexpr std::array<const char*, 13> kBodyTexts = {
     QT_TRANSLATE_NOOP("ResourceStrings", "the Sun."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Mercury."),

@@ -1239,13 +1239,15 @@ Antall legemer må være mindre enn fire.</translation>
         <translation>Klikk på et legeme og dra det til et navnefelt. Dette er </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the</source>
+        <extracomment>Never shown: it turns the English body text into the body&apos;s name. Keep it as it is.</extracomment>
         <translation>the</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>a</source>
+        <extracomment>Never shown: it turns the English body text into the body&apos;s name. Keep it as it is.</extracomment>
         <translation>a</translation>
     </message>
     <message>
@@ -1394,7 +1396,7 @@ Antall legemer må være mindre enn fire.</translation>
         <translation>fiolett</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>the Sun.</source>
         <translation>Solen.</translation>
     </message>
