@@ -343,6 +343,16 @@ void ParametersPage::Impl::Build() {
   checkBox2 = checkBox("CheckBox2", ParamText::StellarBackground, ParamText::StellarBackgroundHint,
                        356, 140);
   checkBox1->setChecked(true);
+  // A translated caption may need more than the designed width: its box grows to show it, and
+  // the boxes right of it move along.
+  int right = 0;
+  for (QCheckBox* box : {checkBox1, checkBox4, checkBox3, checkBox2}) {
+    QRect place = box->geometry();
+    place.setWidth(std::max(place.width(), box->sizeHint().width()));
+    place.moveLeft(std::max(place.left(), right + 4));
+    box->setGeometry(place);
+    right = place.right();
+  }
 
   groupBox2 = Place(new QGroupBox(ParamString(ParamText::CentreOfMassVelocity), content),
                     "GroupBox2", 8, 325, 518, 46, true);
@@ -773,9 +783,9 @@ void ParametersPage::StringGrid1DragDrop(int x, int y, int tag) {
   if (row < 1 || row > BodyCount()) {
     return;
   }
-  d_->grid->SetCellText(kColName, row, PresetNameFromHint(PresetHint(tag)));
+  d_->grid->SetCellText(kColName, row, PresetName(tag));
   for (int c = kColMass; c <= kColVz; ++c) {
-    d_->grid->SetCellText(c, row, QLatin1String(preset->texts[static_cast<size_t>(c - kColMass)]));
+    d_->grid->SetCellText(c, row, PresetText(tag, c - kColMass));
   }
   d_->view.bodyColour[static_cast<size_t>(row)] = preset->colour;
   d_->colours->viewport()->update();

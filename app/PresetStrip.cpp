@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include "resources/ParameterPageStrings.h"
+#include "setup/NumberText.h"
 
 namespace kelvara {
 namespace {
@@ -70,12 +71,12 @@ const PresetBody* PresetFor(int tag) {
 }
 
 QString PresetNameFromHint(const QString& hint) {
-  QString name = hint.mid(ParamString(ParamText::PresetHintPrefix).size());
-  const QString the = ParamString(ParamText::PresetArticleThe);
+  QString name = hint.mid(ParamSourceString(ParamText::PresetHintPrefix).size());
+  const QString the = ParamSourceString(ParamText::PresetArticleThe);
   if (name.startsWith(the, Qt::CaseSensitive)) {
     name.remove(0, 4);
   }
-  if (name.startsWith(ParamString(ParamText::PresetArticleA), Qt::CaseSensitive)) {
+  if (name.startsWith(ParamSourceString(ParamText::PresetArticleA), Qt::CaseSensitive)) {
     name.remove(0, 2);
   }
   if (!name.isEmpty()) {
@@ -85,6 +86,21 @@ QString PresetNameFromHint(const QString& hint) {
     name.chop(1);
   }
   return name;
+}
+
+QString PresetName(int tag) {
+  return PresetNameFromHint(PresetSourceHint(tag));
+}
+
+QString PresetText(int tag, int k) {
+  const PresetBody* preset = PresetFor(tag);
+  if (preset == nullptr || k < 0 || k >= static_cast<int>(preset->texts.size())) {
+    return {};
+  }
+  // The table writes its numbers with a decimal comma.
+  QString text = QString::fromLatin1(preset->texts[static_cast<size_t>(k)]);
+  text.replace(QLatin1Char(','), QLatin1Char(ProcessSeparators().decimal));
+  return text;
 }
 
 PresetHandle::PresetHandle(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {
@@ -97,7 +113,7 @@ PresetHandle::PresetHandle(int tag, QWidget* parent) : QWidget(parent), tag_(tag
   const QString hint =
       PresetHint(tag) + QLatin1Char('\n') + ParamString(ParamText::PresetKeyboardHint);
   setToolTip(hint);
-  setAccessibleName(PresetNameFromHint(PresetHint(tag)));
+  setAccessibleName(PresetName(tag));
   setAccessibleDescription(hint);
 }
 

@@ -24,9 +24,18 @@ struct PresetBody {
 /// The body of tag 1..13 (tag outside: nullptr).
 const PresetBody* PresetFor(int tag);
 
-/// The name a drop puts into the name column, derived from a handle's hint: the hint prefix is
-/// cut, then a leading "the " and a leading "a ", the first letter raised, a final period removed.
+/// The name a drop puts into the name column, derived from a handle's untranslated hint: the
+/// hint prefix is cut, then a leading "the " and a leading "a ", the first letter raised, a final
+/// period removed.
 QString PresetNameFromHint(const QString& hint);
+
+/// The name of the body of tag 1..13 on the grid ("Sun", ..., "Rocket") in every language: it
+/// is also the file name of the body's picture.
+QString PresetName(int tag);
+
+/// Grid text `k` (0..7, columns 2..9) of the body of tag 1..13, written with the decimal
+/// separator of the running locale.
+QString PresetText(int tag, int k);
 
 /// The MIME type of a dragged ready-made body; the data is its tag as decimal text.
 inline constexpr const char* kPresetMimeType = "application/x-kelvara-preset";

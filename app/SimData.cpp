@@ -550,7 +550,8 @@ void TSimDataForm::OkFartBtnClick() {
 
 void TSimDataForm::UpdateTimeDisplay() {
   simView_->StaticText3()->setText(SimulationPage::TimeText(
-      state_.time, view_.timeInSeconds, QLatin1Char(ProcessSeparators().decimal)));
+      state_.time, view_.timeInSeconds, QLatin1Char(ProcessSeparators().decimal),
+      RunWindowText(RunText::YearsDays)));
 }
 
 TSimThread* TSimDataForm::Worker() const {
@@ -968,8 +969,7 @@ void TSimDataForm::PaintStep() {
     graphsPage_->AddGraphPoints(state_);
   if (view_.orbitDataShown)
     orbitData_->WriteReadouts(state_, view_, orbitNames, ProcessSeparators().decimal);
-  simView_->StaticText3()->setText(SimulationPage::TimeText(
-      state_.time, view_.timeInSeconds, QLatin1Char(ProcessSeparators().decimal)));
+  UpdateTimeDisplay();
   simView_->ShowFrame(simPage_.TakeDirtyRect());
 }
 

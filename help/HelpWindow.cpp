@@ -139,7 +139,7 @@ void THelpWindow::FillContents() {
         static_cast<size_t>(std::min<int>(topic.level, static_cast<int>(parents.size())));
     auto* item =
         level == 0 ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(parents[level - 1]);
-    item->setText(0, topic.title);
+    item->setText(0, HelpPageTitle(topic.title));
     item->setData(0, kFileRole, topic.file);
     parents.resize(level);
     parents.push_back(item);
@@ -177,7 +177,7 @@ void THelpWindow::RunSearch() {
   results_->clear();
   const QList<HelpHit> hits = index_.Search(searchField_->text());
   for (const HelpHit& hit : hits) {
-    auto* item = new QListWidgetItem(hit.title, results_);
+    auto* item = new QListWidgetItem(HelpPageTitle(hit.title), results_);
     item->setData(kFileRole, hit.file);
   }
   if (hits.isEmpty() && !HelpIndex::Words(searchField_->text()).isEmpty()) {

@@ -57,7 +57,48 @@ constexpr std::array<const char*, static_cast<size_t>(HelpText::Count_)> kTexts 
                       "Kelvara %1 has been installed.\rRestart Kelvara now to use it?"),
 };
 
+// The <title> of every page of the manual, in the order of its contents.
+constexpr std::array kPageTitles = {
+    QT_TRANSLATE_NOOP("HelpContents", "Kelvara Help"),
+    QT_TRANSLATE_NOOP("HelpContents", "Getting started"),
+    QT_TRANSLATE_NOOP("HelpContents", "The main window"),
+    QT_TRANSLATE_NOOP("HelpContents", "The simulation window"),
+    QT_TRANSLATE_NOOP("HelpContents", "The Parameters page"),
+    QT_TRANSLATE_NOOP("HelpContents", "The Activities page"),
+    QT_TRANSLATE_NOOP("HelpContents", "The Simulation page"),
+    QT_TRANSLATE_NOOP("HelpContents", "The Graphs page"),
+    QT_TRANSLATE_NOOP("HelpContents", "The File menu"),
+    QT_TRANSLATE_NOOP("HelpContents", "The Simulation and Zoom menus"),
+    QT_TRANSLATE_NOOP("HelpContents", "The View menu"),
+    QT_TRANSLATE_NOOP("HelpContents", "The Options menu"),
+    QT_TRANSLATE_NOOP("HelpContents", "The Window menu"),
+    QT_TRANSLATE_NOOP("HelpContents", "The Help menu"),
+    QT_TRANSLATE_NOOP("HelpContents", "The dialogs"),
+    QT_TRANSLATE_NOOP("HelpContents", "Edit Parameters"),
+    QT_TRANSLATE_NOOP("HelpContents", "Change Time Interval"),
+    QT_TRANSLATE_NOOP("HelpContents", "Change G: the gravitational constant"),
+    QT_TRANSLATE_NOOP("HelpContents", "Change Track Color"),
+    QT_TRANSLATE_NOOP("HelpContents", "Edit Intermediate Position"),
+    QT_TRANSLATE_NOOP("HelpContents", "About Kelvara"),
+    QT_TRANSLATE_NOOP("HelpContents", "Update Kelvara"),
+    QT_TRANSLATE_NOOP("HelpContents", "The simulation file"),
+    QT_TRANSLATE_NOOP("HelpContents", "The lessons"),
+    QT_TRANSLATE_NOOP("HelpContents", "kelvara-cli"),
+    QT_TRANSLATE_NOOP("HelpContents", "Messages"),
+};
+
 }  // namespace
+
+QString HelpPageTitle(const QString& title) {
+  return QCoreApplication::translate("HelpContents", title.toUtf8().constData());
+}
+
+QStringList HelpPageTitles() {
+  QStringList titles;
+  for (const char* title : kPageTitles)
+    titles << QString::fromUtf8(title);
+  return titles;
+}
 
 QString HelpString(HelpText id) {
   return QCoreApplication::translate("ResourceStrings", kTexts[static_cast<size_t>(id)]);

@@ -3,6 +3,7 @@
 // (context "ResourceStrings" of the translator).
 
 #include <QString>
+#include <QStringList>
 
 namespace kelvara {
 
@@ -44,5 +45,13 @@ enum class HelpText {
 
 /// The translated text of one entry.
 QString HelpString(HelpText id);
+
+/// The manual is English, but the titles of its contents are shown in the program's language:
+/// the title of a page in the running language, or as it is when it has no translation.
+QString HelpPageTitle(const QString& title);
+
+/// The English titles of the manual's pages, as the translators find them (context
+/// "HelpContents").
+QStringList HelpPageTitles();
 
 }  // namespace kelvara

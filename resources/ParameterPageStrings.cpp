@@ -68,7 +68,9 @@ constexpr std::array<const char*, static_cast<int>(ParamText::Count_)> kTexts = 
     QT_TRANSLATE_NOOP("ResourceStrings", "OK"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Close"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Click on a body and drag it to a name field. This is "),
+    //: Never shown: it turns the English body text into the body's name. Keep it as it is.
     QT_TRANSLATE_NOOP("ResourceStrings", "the"),
+    //: Never shown: it turns the English body text into the body's name. Keep it as it is.
     QT_TRANSLATE_NOOP("ResourceStrings", "a"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Press Space to put it on the current row of the grid."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Body %1 colour: %2"),
@@ -109,6 +111,8 @@ constexpr std::array<ColourText, 25> kColourNames = {{
     {RgbColour(160, 100, 255), QT_TRANSLATE_NOOP("ResourceStrings", "violet")},
 }};
 
+// The name a drop gives a body comes from the English text, so the texts may be translated
+// freely.
 constexpr std::array<const char*, 13> kBodyTexts = {
     QT_TRANSLATE_NOOP("ResourceStrings", "the Sun."),
     QT_TRANSLATE_NOOP("ResourceStrings", "Mercury."),
@@ -136,6 +140,10 @@ QString ParamString(ParamText id) {
   if (i < 0 || i >= static_cast<int>(kTexts.size())) {
     return {};
   }
+  if (id == ParamText::ColumnNumber) {
+    // The grid's "No" is a number, not the answer: a language may need two words for them.
+    return QCoreApplication::translate("ResourceStrings", "No", "number column of the body grid");
+  }
   return Translate(kTexts[static_cast<size_t>(i)]);
 }
 
@@ -157,6 +165,22 @@ QList<NamedColour> NamedColours() {
 
 QString PresetHint(int tag) {
   return ParamString(ParamText::PresetHintPrefix) + PresetBodyText(tag);
+}
+
+QString ParamSourceString(ParamText id) {
+  const int i = static_cast<int>(id);
+  if (i < 0 || i >= static_cast<int>(kTexts.size())) {
+    return {};
+  }
+  return QString::fromUtf8(kTexts[static_cast<size_t>(i)]);
+}
+
+QString PresetSourceHint(int tag) {
+  if (tag < 1 || tag > static_cast<int>(kBodyTexts.size())) {
+    return {};
+  }
+  return ParamSourceString(ParamText::PresetHintPrefix) +
+         QString::fromUtf8(kBodyTexts[static_cast<size_t>(tag - 1)]);
 }
 
 }  // namespace kelvara

@@ -87,4 +87,11 @@ QString PresetBodyText(int tag);
 /// The hint of the drag handle of tag 1..13: the hint prefix followed by the body text.
 QString PresetHint(int tag);
 
+/// The same hint in the program's own English, untranslated. The name a drop gives a body is
+/// also the file name of its picture, so it is taken from this text in every language.
+QString PresetSourceHint(int tag);
+
+/// The untranslated text of `id`.
+QString ParamSourceString(ParamText id);
+
 }  // namespace kelvara

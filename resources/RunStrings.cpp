@@ -18,6 +18,7 @@ constexpr std::array<const char*, static_cast<size_t>(RunText::Count_)> kTexts =
     QT_TRANSLATE_NOOP("ResourceStrings", "0 s"),
     QT_TRANSLATE_NOOP("ResourceStrings", "0 s "),
     QT_TRANSLATE_NOOP("ResourceStrings", "0 y 0 d "),
+    QT_TRANSLATE_NOOP("ResourceStrings", "%1 y %2 d "),
     QT_TRANSLATE_NOOP("ResourceStrings", "Time"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Slower"),
     QT_TRANSLATE_NOOP("ResourceStrings", "Faster"),

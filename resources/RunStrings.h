@@ -17,6 +17,7 @@ enum class RunText {
   ZeroSecondsBare,  ///< "0 s" (the time box during the set-up)
   ZeroSeconds,      ///< "0 s " (seconds)
   ZeroYearsDays,    ///< "0 y 0 d " (years and days)
+  YearsDays,        ///< "%1 y %2 d ": the time in years (%1) and days (%2)
   TimeBoxName,      ///< "Time" (accessible name of the time read-out)
   Slower,           ///< "Slower" (accessible name of the speed button that halves the step)
   Faster,           ///< "Faster" (accessible name of the speed button that doubles the step)

@@ -625,7 +625,8 @@ bool SimulationPage::IntermediateDue(double t, double timeStep) const {
   return static_cast<double>(a % b) < timeStep * kPaintInterval;
 }
 
-QString SimulationPage::TimeText(double t, bool timeInSeconds, QChar decimal) {
+QString SimulationPage::TimeText(double t, bool timeInSeconds, QChar decimal,
+                                 const QString& yearsDays) {
   if (timeInSeconds) {
     if (t >= 1000000) {
       QString text = QString::asprintf("%.3E s ", t);
@@ -637,7 +638,7 @@ QString SimulationPage::TimeText(double t, bool timeInSeconds, QChar decimal) {
   const double years = t / kSecondsPerYear;
   const double whole = std::trunc(years);
   const double days = (years - whole) * kDaysPerYear;
-  return QString::asprintf("%.0f y %.0f d ", whole, days);
+  return yearsDays.arg(QString::asprintf("%.0f", whole), QString::asprintf("%.0f", days));
 }
 
 }  // namespace kelvara

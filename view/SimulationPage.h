@@ -68,8 +68,10 @@ class SimulationPage {
   bool IntermediateDue(double t, double timeStep) const;
 
   /// The time read-out's text for t [s]: "123 s ", "1.235E+06 s " or "3 y 12 d "; `decimal` is
-  /// the decimal separator of the scientific form.
-  static QString TimeText(double t, bool timeInSeconds, QChar decimal = QLatin1Char('.'));
+  /// the decimal separator of the scientific form, `yearsDays` the years-and-days form with the
+  /// years as %1 and the days as %2.
+  static QString TimeText(double t, bool timeInSeconds, QChar decimal = QLatin1Char('.'),
+                          const QString& yearsDays = QStringLiteral("%1 y %2 d "));
   /// A shaded ball of `colour` (0x00BBGGRR) filling a square image.
   static void TegnStjerne(QImage& image, Colour colour);
   /// Every pixel whose red, green and blue are all below `threshold` becomes black.

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ScopedLocale.h"
 #include "app/BodyGrid.h"
 #include "app/ParametersPage.h"
 #include "app/PresetStrip.h"
@@ -302,7 +303,7 @@ class ParametersPageTest : public QObject {
                                "Pluto", "Satellite", "Rocket"};
     auto* strip = Find<PresetStrip>("Panel1");
     for (int tag = 1; tag <= kPresetCount; ++tag) {
-      QCOMPARE(PresetNameFromHint(PresetHint(tag)), names[tag - 1]);
+      QCOMPARE(PresetName(tag), names[tag - 1]);
       QCOMPARE(strip->Handle(tag)->accessibleName(), names[tag - 1]);
     }
     // The hint says how to place the body with the mouse and from the keyboard.
@@ -314,9 +315,30 @@ class ParametersPageTest : public QObject {
     QCOMPARE(strip->Handle(1)->size(), QSize(30, 30));
   }
 
+  // The ready-made numbers are written with the decimal separator of the running locale.
+  void moonDropFillsTheRow_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("venusX");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "7.35E22"
+                           << "3.84E5"
+                           << "1.082E8";
+    QTest::newRow("nb_NO") << QLocale(QLocale::NorwegianBokmal, QLocale::Norway) << "7,35E22"
+                           << "3,84E5"
+                           << "1,082E8";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "7,35E22"
+                           << "3,84E5"
+                           << "1,082E8";
+  }
   void moonDropFillsTheRow() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, mass);
+    QFETCH(QString, x);
+    QFETCH(QString, venusX);
+    const test::ScopedLocale scoped(locale);
     page_->StringGrid1DragDrop(kNameX, RowY(2), 5);
-    const QStringList expected = {"Moon", "7,35E22", "1738", "3,84E5", "0", "0", "0", "1020", "0"};
+    const QStringList expected = {"Moon", mass, "1738", x, "0", "0", "0", "1020", "0"};
     for (int c = kColName; c <= kColVz; ++c) {
       QCOMPARE(Cell(c, 2), expected[c - kColName]);
     }
@@ -326,7 +348,7 @@ class ParametersPageTest : public QObject {
 
     page_->StringGrid1DragDrop(kNameX, RowY(1), 3);
     QCOMPARE(Cell(kColName, 1), QString("Venus"));
-    QCOMPARE(Cell(kColX, 1), QString("1,082E8"));
+    QCOMPARE(Cell(kColX, 1), venusX);
   }
 
   void dropOutsideTheNameColumnOrRowsDoesNothing_data() {
@@ -669,7 +691,7 @@ class ParametersPageTest : public QObject {
     saturn->setFocus();
     QTest::keyClick(saturn, Qt::Key_Space);
     QCOMPARE(Cell(kColName, 3), QString("Saturn"));
-    QCOMPARE(Cell(kColMass, 3), QString("5,69E26"));
+    QCOMPARE(Cell(kColMass, 3), QString("5.69E26"));  // the test runs with a decimal point
     QVERIFY(Cell(kColName, 2).isEmpty());
   }
 
