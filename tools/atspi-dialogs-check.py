@@ -653,6 +653,22 @@ def edit_parameters_dialog(main):
     choose(c["reference"], "Sun")
     check((text_of(c["vx"]), text_of(c["vy"])) == ("0", "29780"),
           "the Earth relative to the Sun: vx, vy (%r, %r)" % (text_of(c["vx"]), text_of(c["vy"])))
+    # A click at twice the arrow's length doubles the speed; the arrow now points up the box.
+    pyatspi = pyatspi_module()
+    arrow_box = find("Click to move the velocity arrow and change the velocity", None, dialog)
+    box = arrow_box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    centre_x, centre_y = box.x + box.width // 2, box.y + box.height // 2
+    twice = 2 * ((box.width // 2) * 0.5)  # the arrow is a quarter of the box's width long
+    xdotool("mousemove", str(centre_x), str(round(centre_y - twice)), "click", "1")
+    time.sleep(0.5)
+    shot("arrow-click")
+    no_message_box("arrow box click")
+    check(text_of(c["vy"]) == "59560" and text_of(c["vx"]) == "0",
+          "a click at twice the arrow's tip doubles vy (%r, vx %r)" % (text_of(c["vy"]),
+                                                                        text_of(c["vx"])))
+    type_into(c["vy"], "29780")
+    xdotool("key", "Tab")
+    no_message_box("vy 29780")
     for typed, message in (("3.1e7", SPEED_LIMIT), ("abc", INVALID_NUMBER)):
         type_into(c["vx"], typed)
         xdotool("key", "Tab")
