@@ -700,6 +700,22 @@ def edit_parameters_dialog(main):
     shot("edit-parameters-3d")
     check(find("SunEarth - 3D view", ("frame", "internal frame", "window")) is not None,
           "the window's caption shows the 3D view")
+    # The Parameters page shows the same choices.
+    press(wait_for(lambda: find("Parameters", ("page tab",), main), "the Parameters tab"))
+    time.sleep(0.5)
+    shot("parameters-after-edit")
+    pyatspi = pyatspi_module()
+    plane = find("3D", ("radio button",), main)
+    body = find("Body no", ("radio button",), main)
+    distance = find("View Distance", ("text", "entry"), main)
+    check(plane is not None and plane.getState().contains(pyatspi.STATE_CHECKED),
+          "Parameters page: the 3D plane is chosen")
+    check(body is not None and body.getState().contains(pyatspi.STATE_CHECKED),
+          "Parameters page: centred on a body")
+    check(distance is not None and text_of(distance) == "2",
+          "Parameters page: view distance 2 (%r)" % (distance and text_of(distance)))
+    press(wait_for(lambda: find("Simulation", ("page tab",), main), "the Simulation tab"))
+    time.sleep(0.5)
 
 
 def velocity(body):
