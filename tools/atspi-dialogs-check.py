@@ -3,7 +3,8 @@
 
 It makes a simulation file with kelvara-cli, opens it with File > Open, sets it up, opens each
 dialog of the Options menu from its menu item, types refused values (checking the exact message
-boxes) and then good ones, saves the simulation, and reads the saved file back with
+boxes) and then good ones; the edit-parameters dialog also by keys alone and from a click on a body
+on the simulation page. Then Update Coordinates and Save, and the saved file is read back with
 `kelvara-cli info`, an independent reader.
 
     tools/atspi-dialogs-check.py BUILD_DIR [--shots DIR]
@@ -631,7 +632,7 @@ def edit_parameters_from_page(main):
     bodies = bodies_on_page(page, leave_out)
     if not check(len(bodies) == 2, "page: two bodies seen (%r)" % bodies):
         return
-    sun, earth = bodies  # the Earth is to the right of the Sun
+    earth = bodies[1]  # the Earth is to the right of the Sun
     xdotool("mousemove", str(earth[0]), str(earth[1]), "click", "1")
     dialog = wait_for(lambda: window("Edit parameters"), "the dialog from a click on the Earth")
     shot("edit-parameters-click")
