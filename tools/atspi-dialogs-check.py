@@ -564,13 +564,26 @@ def edit_parameters_controls(dialog):
     return controls
 
 
+def edit_parameters_by_keys():
+    """Options > Edit Parameters with the keys. Two items of the menu share the E: the first press
+    marks Edit Parameters, Return opens it. A menu that did not open is asked for again."""
+    for attempt in range(3):
+        xdotool("key", "alt+o")
+        try:
+            wait_for(lambda: find("Edit Parameters...", ("menu item",)), "the Options menu", 5)
+            xdotool("key", "e", "Return")
+            return
+        except RuntimeError:
+            if attempt == 2:
+                raise
+            xdotool("key", "Escape", "Escape")
+            time.sleep(1.0)
+
+
 def edit_parameters_keys():
     """The keyboard's way: the menu by its keys, Tab through every control, a velocity typed and
     taken with Return (OK), Escape."""
-    xdotool("key", "alt+o")
-    time.sleep(0.5)
-    # Two items of the menu share the E: the first press marks Edit Parameters, Return opens it.
-    xdotool("key", "e", "Return")
+    edit_parameters_by_keys()
     dialog = wait_for(lambda: window("Edit parameters"), "the edit-parameters dialog (keys)")
     time.sleep(0.5)
     shot("edit-parameters-keys")
@@ -603,9 +616,7 @@ def edit_parameters_keys():
     wait_for(lambda: not showing(dialog), "Return to close the dialog as OK")
     no_message_box("keys: vz 5")
     # Again: the Earth's vz reads 5 now (the centre of mass's frame); Escape closes.
-    xdotool("key", "alt+o")
-    time.sleep(0.5)
-    xdotool("key", "e", "Return")
+    edit_parameters_by_keys()
     dialog = wait_for(lambda: window("Edit parameters"), "the edit-parameters dialog again")
     time.sleep(0.3)
     c = edit_parameters_controls(dialog)
