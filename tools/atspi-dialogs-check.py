@@ -228,6 +228,14 @@ def enabled(acc):
         return False
 
 
+def settles(condition, timeout=3.0):
+    """True when the condition holds within the timeout (the program may be slow to answer)."""
+    try:
+        return bool(wait_for(condition, "", timeout))
+    except RuntimeError:
+        return False
+
+
 def focus_in(dialog):
     """The control of the dialog that holds the keyboard focus."""
     return next((acc for acc in descendants(dialog) if focused(acc) and acc is not dialog), None)
@@ -598,18 +606,17 @@ def edit_parameters_keys():
     reached = []
     for expected in walk:
         xdotool("key", "Tab")
-        time.sleep(0.2)
+        settles(lambda: focus_in(dialog) == expected)
         here = focus_in(dialog)
         reached.append(here.name if here is not None else None)
         if not check(here == expected, "keys: Tab reaches %r (%r)" % (expected.name, reached[-1])):
             break
     # The Earth with the arrow keys; its vz typed; Return takes it and is OK.
     xdotool("key", "Down")
-    time.sleep(0.3)
+    settles(lambda: c["body"].name == "Earth")
     check(c["body"].name == "Earth", "keys: Down chooses the Earth (%r)" % c["body"].name)
     xdotool("key", "Tab", "Tab", "Tab", "Tab")
-    time.sleep(0.2)
-    check(focused(c["vz"]), "keys: four Tabs reach vz")
+    check(settles(lambda: focused(c["vz"])), "keys: four Tabs reach vz")
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", "5")
     xdotool("key", "Return")
@@ -622,12 +629,11 @@ def edit_parameters_keys():
     c = edit_parameters_controls(dialog)
     # The dialog comes back with the focus where it was left: Tab round to the body list.
     for _ in range(12):
-        if focused(c["body"]):
+        if settles(lambda: focused(c["body"]), 0.5):
             break
         xdotool("key", "Tab")
-        time.sleep(0.1)
     xdotool("key", "Down")
-    time.sleep(0.3)
+    settles(lambda: text_of(c["vz"]) == "5.0")
     check(text_of(c["vz"]) == "5.0", "keys: the Earth's vz shows 5.0 (%r)" % text_of(c["vz"]))
     xdotool("key", "Escape")
     wait_for(lambda: not showing(dialog), "Escape to close the edit-parameters dialog")
