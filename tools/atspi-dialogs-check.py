@@ -3,7 +3,8 @@
 
 It makes a simulation file with kelvara-cli, opens it with File > Open, sets it up, opens each
 dialog of the Options menu from its menu item, types refused values (checking the exact message
-boxes) and then good ones, saves the simulation, and reads the saved file back with
+boxes) and then good ones; the edit-parameters dialog also by keys alone and from a click on a body
+on the simulation page. Then Update Coordinates and Save, and the saved file is read back with
 `kelvara-cli info`, an independent reader.
 
     tools/atspi-dialogs-check.py BUILD_DIR [--shots DIR]
@@ -211,6 +212,113 @@ def find_message_box():
     return None
 
 
+def focused(acc):
+    pyatspi = pyatspi_module()
+    try:
+        return acc.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
+def enabled(acc):
+    pyatspi = pyatspi_module()
+    try:
+        return acc.getState().contains(pyatspi.STATE_ENABLED)
+    except Exception:
+        return False
+
+
+def settles(condition, timeout=3.0):
+    """True when the condition holds within the timeout (the program may be slow to answer)."""
+    try:
+        return bool(wait_for(condition, "", timeout))
+    except RuntimeError:
+        return False
+
+
+def focus_in(dialog):
+    """The control of the dialog that holds the keyboard focus."""
+    return next((acc for acc in descendants(dialog) if focused(acc) and acc is not dialog), None)
+
+
+def labelled(label, within):
+    """The control a label names, found as a screen reader finds it: by the label's relation."""
+    pyatspi = pyatspi_module()
+    caption = find(label, ("label",), within)
+    if caption is None:
+        return None
+    for relation in caption.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR and relation.getNTargets():
+            return relation.getTarget(0)
+    return None
+
+
+def choose(combo, item):
+    """Opens a drop-down list with the mouse and clicks one of its items."""
+    click(combo)
+
+    def open_item():
+        for acc in descendants(combo):
+            if role(acc) == "list" and showing(acc):
+                return find(item, ("list item",), acc)
+        return None
+
+    entry = wait_for(open_item, "the list item " + item)
+    click(entry)
+    time.sleep(0.3)
+    check(combo.name == item, "chose %r (%r)" % (item, combo.name))
+
+
+def screen_pixels():
+    """The whole display: (width, height, bytes of r, g, b per pixel, row by row)."""
+    data = subprocess.run(["import", "-display", DISPLAY, "-window", "root", "-depth", "8",
+                           "ppm:-"],
+                          check=True, capture_output=True).stdout
+    # P6, width, height, maximum, then the pixels after one white-space byte.
+    fields, position = [], 0
+    while len(fields) < 4:
+        while data[position:position + 1].isspace():
+            position += 1
+        start = position
+        while not data[position:position + 1].isspace():
+            position += 1
+        fields.append(data[start:position])
+    return int(fields[1]), int(fields[2]), data[position + 1:]
+
+
+def bodies_on_page(page, leave_out=()):
+    """Where the bodies are drawn on the simulation page, as the eye finds them: the centres of
+    the small lit patches on the black page (desktop coordinates), left to right. Rectangles in
+    `leave_out` (the time read-out) are not looked at."""
+    pyatspi = pyatspi_module()
+    box = page.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    width, _, pixels = screen_pixels()
+    lit = set()
+    for y in range(box.y, box.y + box.height):
+        for x in range(box.x, box.x + box.width):
+            k = 3 * (y * width + x)
+            if max(pixels[k], pixels[k + 1], pixels[k + 2]) > 60:
+                if not any(l.x <= x < l.x + l.width and l.y <= y < l.y + l.height
+                           for l in leave_out):
+                    lit.add((x, y))
+    patches = []
+    while lit:
+        todo = [lit.pop()]
+        patch = []
+        while todo:
+            x, y = todo.pop()
+            patch.append((x, y))
+            for near in ((x + dx, y + dy) for dx in (-2, -1, 0, 1, 2) for dy in (-2, -1, 0, 1, 2)):
+                if near in lit:
+                    lit.remove(near)
+                    todo.append(near)
+        xs = [p[0] for p in patch]
+        ys = [p[1] for p in patch]
+        if max(xs) - min(xs) < 40 and max(ys) - min(ys) < 40:  # a body, not a frame or a text
+            patches.append(((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2))
+    return sorted(patches)
+
+
 def no_message_box(what):
     time.sleep(0.5)
     check(find_message_box() is None, what + ": no message box")
@@ -298,7 +406,12 @@ def drive(sim, work):
     g_dialog()
     colour_dialog()
     intermediate_dialog()
+    edit_parameters_keys()
+    edit_parameters_from_page(main)
+    edit_parameters_dialog(main)
 
+    menu(("&Options", "&Update Coordinates"))
+    no_message_box("update coordinates")
     menu(("&File", "&Save"))
     no_message_box("save")
     shot("saved")
@@ -436,6 +549,197 @@ def intermediate_dialog():
     no_message_box("interval 1E7")
 
 
+SPEED_LIMIT = ("Speed is greater than 10% of speed of light.\n"
+               "The simulation will not give correct results.\nPlease decrease speed.")
+INVALID_NUMBER = ("Invalid number format.\nUse +, - , digits, decimal separator and E\n"
+                  "e.g. -3.45E7")
+
+
+def edit_parameters_controls(dialog):
+    """The dialog's controls, each by its label: the lists through the label's relation (Qt names
+    a list by its current item on this platform), the edits by their names."""
+    controls = {
+        "body": labelled("Show velocity of ", dialog),
+        "reference": labelled("with respect to", dialog),
+        "centre": labelled("Central Body: ", dialog),
+        "plane": labelled("Plane:", dialog),
+        "ok": find("OK", ("push button",), dialog),
+    }
+    for name in ("v", "vx", "vy", "vz", "View Distance:", "View Angle:"):
+        controls[name] = find(name, ("text", "entry"), dialog, visible=False)
+    missing = [name for name, acc in controls.items() if acc is None]
+    check(not missing, "edit parameters: every control found by its label (missing %s)" % missing)
+    return controls
+
+
+def edit_parameters_by_keys():
+    """Options > Edit Parameters with the keys. Two items of the menu share the E: the first press
+    marks Edit Parameters, Return opens it. A menu that did not open is asked for again."""
+    for attempt in range(3):
+        xdotool("key", "alt+o")
+        try:
+            wait_for(lambda: find("Edit Parameters...", ("menu item",)), "the Options menu", 5)
+            xdotool("key", "e", "Return")
+            return
+        except RuntimeError:
+            if attempt == 2:
+                raise
+            xdotool("key", "Escape", "Escape")
+            time.sleep(1.0)
+
+
+def edit_parameters_keys():
+    """The keyboard's way: the menu by its keys, Tab through every control, a velocity typed and
+    taken with Return (OK), Escape."""
+    edit_parameters_by_keys()
+    dialog = wait_for(lambda: window("Edit parameters"), "the edit-parameters dialog (keys)")
+    time.sleep(0.5)
+    shot("edit-parameters-keys")
+    c = edit_parameters_controls(dialog)
+    check(c["body"].name == "Sun", "keys: the first body is shown (%r)" % c["body"].name)
+    check(not enabled(c["View Distance:"]) and not enabled(c["View Angle:"]),
+          "keys: the 3D fields are closed in the xy plane")
+    start = focus_in(dialog)
+    check(start is not None and start == c["body"], "keys: the focus starts on the body list")
+    walk = [c[name] for name in ("reference", "vx", "vy", "vz", "v", "centre", "plane", "ok",
+                                 "body")]
+    reached = []
+    for expected in walk:
+        xdotool("key", "Tab")
+        settles(lambda: focus_in(dialog) == expected)
+        here = focus_in(dialog)
+        reached.append(here.name if here is not None else None)
+        if not check(here == expected, "keys: Tab reaches %r (%r)" % (expected.name, reached[-1])):
+            break
+    # The Earth with the arrow keys; its vz typed; Return takes it and is OK.
+    xdotool("key", "Down")
+    settles(lambda: c["body"].name == "Earth")
+    check(c["body"].name == "Earth", "keys: Down chooses the Earth (%r)" % c["body"].name)
+    xdotool("key", "Tab", "Tab", "Tab", "Tab")
+    check(settles(lambda: focused(c["vz"])), "keys: four Tabs reach vz")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "5")
+    xdotool("key", "Return")
+    wait_for(lambda: not showing(dialog), "Return to close the dialog as OK")
+    no_message_box("keys: vz 5")
+    # Again: the Earth's vz reads 5 now (the centre of mass's frame); Escape closes.
+    edit_parameters_by_keys()
+    dialog = wait_for(lambda: window("Edit parameters"), "the edit-parameters dialog again")
+    time.sleep(0.3)
+    c = edit_parameters_controls(dialog)
+    # The dialog comes back with the focus where it was left: Tab round to the body list.
+    for _ in range(12):
+        if settles(lambda: focused(c["body"]), 0.5):
+            break
+        xdotool("key", "Tab")
+    xdotool("key", "Down")
+    settles(lambda: text_of(c["vz"]) == "5.0")
+    check(text_of(c["vz"]) == "5.0", "keys: the Earth's vz shows 5.0 (%r)" % text_of(c["vz"]))
+    xdotool("key", "Escape")
+    wait_for(lambda: not showing(dialog), "Escape to close the edit-parameters dialog")
+
+
+def edit_parameters_from_page(main):
+    """A click on the Earth on the simulation page opens the dialog on the Earth."""
+    page = wait_for(lambda: find("Simulation", ("filler",), main), "the simulation page")
+    pyatspi = pyatspi_module()
+    time_box = find("Time", ("label",), main)
+    leave_out = [time_box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)] if time_box else []
+    shot("page")
+    bodies = bodies_on_page(page, leave_out)
+    if not check(len(bodies) == 2, "page: two bodies seen (%r)" % bodies):
+        return
+    earth = bodies[1]  # the Earth is to the right of the Sun
+    xdotool("mousemove", str(earth[0]), str(earth[1]), "click", "1")
+    dialog = wait_for(lambda: window("Edit parameters"), "the dialog from a click on the Earth")
+    shot("edit-parameters-click")
+    c = edit_parameters_controls(dialog)
+    check(c["body"].name == "Earth", "click: the Earth is shown (%r)" % c["body"].name)
+    check(text_of(c["vy"]) == "29780", "click: the Earth's vy (%r)" % text_of(c["vy"]))
+    xdotool("key", "Escape")
+    wait_for(lambda: not showing(dialog), "Escape to close the dialog")
+
+
+def edit_parameters_dialog(main):
+    """The mouse's way: the Earth relative to the Sun, refused and accepted velocities, the view
+    centred on the Sun in 3D with a refused and an accepted distance."""
+    menu(("&Options", "&Edit Parameters..."))
+    dialog = wait_for(lambda: window("Edit parameters"), "the edit-parameters dialog")
+    shot("edit-parameters")
+    c = edit_parameters_controls(dialog)
+    choose(c["body"], "Earth")
+    choose(c["reference"], "Sun")
+    check((text_of(c["vx"]), text_of(c["vy"])) == ("0", "29780"),
+          "the Earth relative to the Sun: vx, vy (%r, %r)" % (text_of(c["vx"]), text_of(c["vy"])))
+    # A click at twice the arrow's length doubles the speed; the arrow now points up the box.
+    pyatspi = pyatspi_module()
+    arrow_box = find("Click to move the velocity arrow and change the velocity", None, dialog)
+    box = arrow_box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    centre_x, centre_y = box.x + box.width // 2, box.y + box.height // 2
+    twice = 2 * ((box.width // 2) * 0.5)  # the arrow is a quarter of the box's width long
+    xdotool("mousemove", str(centre_x), str(round(centre_y - twice)), "click", "1")
+    time.sleep(0.5)
+    shot("arrow-click")
+    no_message_box("arrow box click")
+    check(text_of(c["vy"]) == "59560" and text_of(c["vx"]) == "0",
+          "a click at twice the arrow's tip doubles vy (%r, vx %r)" % (text_of(c["vy"]),
+                                                                        text_of(c["vx"])))
+    type_into(c["vy"], "29780")
+    xdotool("key", "Tab")
+    no_message_box("vy 29780")
+    for typed, message in (("3.1e7", SPEED_LIMIT), ("abc", INVALID_NUMBER)):
+        type_into(c["vx"], typed)
+        xdotool("key", "Tab")
+        message_box(message, "vx " + typed)
+        time.sleep(0.3)
+        check(showing(dialog), "vx %s: the dialog stays open" % typed)
+        check(focused(c["vx"]), "vx %s: the focus is back on vx" % typed)
+    type_into(c["vx"], "1000")
+    xdotool("key", "Tab")
+    no_message_box("vx 1000")
+    check(text_of(c["vx"]) == "1000" and text_of(c["v"]) == "29797",
+          "vx 1000: vx and v read %r, %r" % (text_of(c["vx"]), text_of(c["v"])))
+    choose(c["centre"], "Sun")
+    choose(c["plane"], "3D")
+    distance = c["View Distance:"]
+    check(enabled(distance) and enabled(c["View Angle:"]), "3D: the 3D fields are open")
+    type_into(distance, "0.1")
+    press(c["ok"])
+    message_box("View distance must be in the interval 0.2 to 10.", "view distance 0.1")
+    time.sleep(0.3)
+    check(showing(dialog), "view distance 0.1: the dialog stays open")
+    check(focused(distance), "view distance 0.1: the focus is on the view distance")
+    type_into(distance, "2")
+    shot("edit-parameters-filled")
+    press(c["ok"])
+    wait_for(lambda: not showing(dialog), "the edit-parameters dialog to close")
+    no_message_box("view distance 2")
+    time.sleep(1.0)
+    shot("edit-parameters-3d")
+    check(find("SunEarth - 3D view", ("frame", "internal frame", "window")) is not None,
+          "the window's caption shows the 3D view")
+    # The Parameters page shows the same choices.
+    press(wait_for(lambda: find("Parameters", ("page tab",), main), "the Parameters tab"))
+    time.sleep(0.5)
+    shot("parameters-after-edit")
+    pyatspi = pyatspi_module()
+    plane = find("3D", ("radio button",), main)
+    body = find("Body no", ("radio button",), main)
+    distance = find("View Distance", ("text", "entry"), main)
+    check(plane is not None and plane.getState().contains(pyatspi.STATE_CHECKED),
+          "Parameters page: the 3D plane is chosen")
+    check(body is not None and body.getState().contains(pyatspi.STATE_CHECKED),
+          "Parameters page: centred on a body")
+    check(distance is not None and text_of(distance) == "2",
+          "Parameters page: view distance 2 (%r)" % (distance and text_of(distance)))
+    press(wait_for(lambda: find("Simulation", ("page tab",), main), "the Simulation tab"))
+    time.sleep(0.5)
+
+
+def velocity(body):
+    return [float(v) for v in body.get("velocity", ["nan"] * 3)]
+
+
 def read_back(saved):
     print("file: " + json.dumps({k: saved.get(k) for k in (
         "G", "dt", "intermediateInterval", "connectingLines")}), flush=True)
@@ -452,6 +756,20 @@ def read_back(saved):
               "file: the Earth's track is green (%r)" % bodies[1].get("colour"))
         check(bodies[0].get("colour") == "#ffff00",
               "file: the Sun's track is still yellow (%r)" % bodies[0].get("colour"))
+        # The velocity the dialog set, relative to the Sun, after the re-centring of OK. The grid
+        # keeps two decimals of a slow velocity: the Sun's -0.0894 m/s is read as -0.09.
+        sun, earth = velocity(bodies[0]), velocity(bodies[1])
+        relative = [e - s for e, s in zip(earth, sun)]
+        check(all(abs(r - want) < 0.1 for r, want in zip(relative, (1000, 29780, 5))),
+              "file: the Earth's velocity relative to the Sun is (1000, 29780, 5) (%r)" % relative)
+        masses = [float(b["mass"]) for b in bodies]
+        momentum = [masses[0] * s + masses[1] * e for s, e in zip(sun, earth)]
+        check(all(abs(p) < 0.01 * masses[0] for p in momentum),
+              "file: the centre of mass is at rest again (%r)" % momentum)
+    check(saved.get("projection") == "3D", "file: the 3D view (%r)" % saved.get("projection"))
+    check(saved.get("reference") == 1, "file: centred on the Sun (%r)" % saved.get("reference"))
+    check(float(saved.get("view3D", {}).get("distance", "nan")) == 2,
+          "file: view distance 2 (%r)" % saved.get("view3D"))
     centre = saved.get("centreOfMass", {})
     check(centre.get("intermediatePositions") is True, "file: stamps for the centre of mass")
 
