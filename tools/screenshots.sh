@@ -50,7 +50,8 @@ env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/
   XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x800x24" \
   sh "$work/session.sh" "$build/bin/kelvara" "$work/Inner planets.sim" "$work"
+# A palette of 255 colours keeps the photograph behind the orbits readable at a fifth of the size.
 for shot in parameters simulation; do
-  convert "$work/$shot.png" -strip "$out/$shot.png"
+  convert "$work/$shot.png" -strip -colors 255 "PNG8:$out/$shot.png"
 done
 echo "screenshots in $out"
