@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -113,6 +114,14 @@ THelpWindow::THelpWindow(const QString& folder, QWidget* parent) : QWidget(paren
   connect(tabs_, &QTabWidget::currentChanged, this, [this, searchPage](int index) {
     if (tabs_->widget(index) == searchPage)
       searchField_->setFocus(Qt::TabFocusReason);
+  });
+  // Ctrl+F (the platform's Find key) is the keyboard's way to the search, from anywhere in the
+  // window: the Search tab, and the field with its words selected for new ones.
+  auto* findKey = new QShortcut(QKeySequence::Find, this);
+  connect(findKey, &QShortcut::activated, this, [this, searchPage] {
+    tabs_->setCurrentWidget(searchPage);
+    searchField_->setFocus(Qt::ShortcutFocusReason);
+    searchField_->selectAll();
   });
   connect(searchField_, &QLineEdit::returnPressed, this, &THelpWindow::RunSearch);
   connect(find, &QPushButton::clicked, this, &THelpWindow::RunSearch);

@@ -173,6 +173,21 @@ class HelpTest : public QObject {
     QVERIFY(ResultFiles(window.Results()).contains("dialog-gravitational-constant.html"));
   }
 
+  void theFindKeyLeadsToTheSearch() {
+    THelpWindow window(kPages);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* tabs = window.findChild<QTabWidget*>();
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(window.focusWidget(), window.SearchField());
+    QTest::keyClicks(window.focusWidget(), QStringLiteral("gravitational"));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    QVERIFY(ResultFiles(window.Results()).contains("dialog-gravitational-constant.html"));
+  }
+
   void backAndForwardGoThroughThePagesRead() {
     THelpWindow window(kPages);
     window.ShowTopic(QStringLiteral("index.html"));
